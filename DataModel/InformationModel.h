@@ -1,0 +1,10 @@
+#pragma once
+
+#include "DataModel/Types.h"
+
+// The outcome of a token request; it never travels as JSON.
+class InformationModel {
+public:
+    Bool IsOK = false;
+    Text ErrorDescription;
+};
