@@ -11,17 +11,6 @@
 #include "DataModel/RESTLoginModel.h"
 #include "DataModel/RESTStoreModel.h"
 
-#define TL_RECORD_TABLE(RecordType) \
-    const Json::TypeInfo& RecordType::JsonType() { \
-        using Self = RecordType; \
-        static const Json::TypeInfo info = [] { \
-            Json::Members members; \
-            TL_MEMBERS_##RecordType(TL_JSON_FIELD_ENTRY) \
-            return Json::Record<Self>(#RecordType, std::move(members)); \
-        }(); \
-        return info; \
-    }
-
 TL_RECORD_TABLE(ComboModel)
 TL_RECORD_TABLE(ComboModelInt)
 TL_RECORD_TABLE(SelectionModel)

@@ -378,3 +378,15 @@ private:
 #define TL_JSON_DECLARE_FIELD(type, name) type name{};
 // Builds the table entry of one field; `Self` names the record type in the table's scope.
 #define TL_JSON_FIELD_ENTRY(type, name) members.push_back(Json::field(#name, &Self::name));
+
+// Defines Record::JsonType() from the record's X-macro member list TL_MEMBERS_<Record>.
+#define TL_RECORD_TABLE(RecordType) \
+    const Json::TypeInfo& RecordType::JsonType() { \
+        using Self = RecordType; \
+        static const Json::TypeInfo info = [] { \
+            Json::Members members; \
+            TL_MEMBERS_##RecordType(TL_JSON_FIELD_ENTRY) \
+            return Json::Record<Self>(#RecordType, std::move(members)); \
+        }(); \
+        return info; \
+    }

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "DataModel/Types.h"
+
+// One row of the service's store table, under the service's own column names. Travels only as the base
+// part of the store view model.
+#define TL_MEMBERS_TL_STORES(X) \
+    X(Text, TL_STR_ID) \
+    X(Text, TL_STR_DOM) \
+    X(Text, TL_STR_NAME) \
+    X(Text, TL_STR_USR) \
+    X(Text, TL_STR_PAS) \
+    X(Text, TL_STR_DB) \
+    X(Text, TL_STR_DB_ADR) \
+    X(Text, TL_STR_REL_NAME) \
+    X(Text, TL_STR_FTP_ADDR) \
+    X(Text, TL_STR_FTP_USR) \
+    X(Text, TL_STR_FTP_PAS) \
+    X(Decimal, TL_STR_FTP_PORT) \
+    X(Text, TL_STR_FTP_P_FOL) \
+    X(Text, TL_STR_FTP_MV_F) \
+    X(OptInt32, TL_STR_SSH_PORT) \
+    X(OptInt32, TL_STR_REM_PORT) \
+    X(OptInt32, TL_STR_LOC_PORT) \
+    X(Text, TL_STR_SAP_SRVR) \
+    X(OptInt32, TL_STR_SAP_SRVR_T) \
+    X(Text, TL_STR_SAP_L_SRV) \
+    X(OptInt32, TL_STR_SAP_L_SPRT) \
+    X(Text, TL_STR_SAP_C_DB) \
+    X(Text, TL_STR_SAP_C_NAM) \
+    X(Text, TL_STR_SAP_C_USR) \
+    X(Text, TL_STR_SAP_C_PAS) \
+    X(Bool, TL_STR_ACCNT_SYN) \
+    X(Text, TL_STR_ACCNT_CUS) \
+    X(Bool, TL_STR_ACCNT_CPC) \
+    X(Bool, TL_STR_CAT_SYNC) \
+    X(Bool, TL_STR_CAT_ITMC) \
+    X(Bool, TL_STR_PL_SYN) \
+    X(Text, TL_STR_PL_RET) \
+    X(Bool, TL_STR_PL_SELPL) \
+    X(OptDecimal, TL_STR_PL_MV_PR) \
+    X(Bool, TL_STR_PR_SYN) \
+    X(Bool, TL_STR_PR_CAT) \
+    X(Bool, TL_STR_PR_ITMP) \
+    X(Bool, TL_STR_WH_SYN) \
+    X(Bool, TL_STR_WH_SEL) \
+    X(Int32, TL_STR_WH_LEVL) \
+    X(Bool, TL_STR_OR_SYN) \
+    X(OptInt32, TL_STR_OR_PAS) \
+    X(Text, TL_STR_OR_TAX) \
+    X(Text, TL_STR_OR_FRE) \
+    X(Text, TL_STR_OR_FREAD) \
+    X(Text, TL_STR_OR_FREDS) \
+    X(Bool, TL_STR_FIRST_SYN) \
+    X(Text, TL_STR_LAST_SYN) \
+    X(Int32, TL_STR_SYNC_EVR) \
+    X(Int32, TL_STR_SYNC_TIM) \
+    X(Bool, TL_STR_PL_SPPL) \
+    X(Bool, TL_STR_ACCNT_CUD) \
+    X(Bool, TL_STR_PR_UDFP) \
+    X(Text, TL_STR_PR_ICF) \
+    X(Bool, TL_STR_OR_ACD) \
+    X(Bool, TL_STR_OR_CUD) \
+    X(Text, TL_STR_OR_CFD) \
+    X(Text, TL_STR_OR_VFD) \
+    X(OptDecimal, TL_STR_OR_MAS) \
+    X(Bool, TL_STR_OR_MGR) \
+    X(Bool, TL_STR_OR_MMM) \
+    X(Bool, TL_STR_WH_LVL) \
+    X(Bool, TL_STR_OR_SOA) \
+    X(Int32, TL_STR_OR_ATS) \
+    X(Bool, TL_STR_SF_AUDF) \
+    X(Bool, TL_STR_SF_PUDF) \
+    X(Bool, TL_STR_SF_SFRE) \
+    X(Bool, TL_STR_PR_MAT) \
+    X(Bool, TL_STR_WH_AWH) \
+    X(Text, TL_STR_WH_AWHS) \
+    X(Bool, TL_STR_PR_ALP) \
+    X(Bool, TL_STR_PR_BSP) \
+    X(Bool, TL_STR_AC_SEM) \
+    X(Bool, TL_STR_SF_BULK) \
+    X(Bool, TL_STR_SF_SPRO) \
+    X(Bool, TL_STR_SF_SCSC) \
+    X(Int32, TL_STR_ECTYPE) \
+    X(Int32, TL_STR_ERPTYPE) \
+    X(Bool, TL_STR_OR_FPD) \
+    X(Bool, TL_STR_SF_UPF) \
+    X(Text, TL_STR_SF_PPF) \
+    X(Bool, TL_STR_OR_COD) \
+    X(Bool, TL_STR_OR_COI) \
+    X(Bool, TL_STR_OR_COQ) \
+    X(Bool, TL_STR_OR_COS) \
+    X(Bool, TL_STR_OR_COR) \
+    X(Bool, TL_STR_PR_SAI) \
+    X(Decimal, TL_STR_OR_SDT) \
+    X(Bool, TL_STR_PR_RDE) \
+    X(Bool, TL_STR_PR_RIE) \
+    X(Int32, TL_STR_AC_DSP) \
+    X(Int32, TL_STR_OR_ADD) \
+    X(Bool, TL_STR_ACCNT_AMA) \
+    X(Bool, TL_STR_MTE) \
+    X(Bool, TL_STR_OR_EDT) \
+    X(Text, TL_STR_OR_ECF) \
+    X(Bool, TL_STR_OR_UGP) \
+    X(Int16, TL_STR_OR_ADE) \
+    X(Int16, TL_STR_OR_ASE) \
+    X(Int16, TL_STR_OR_AIE) \
+    X(Int16, TL_STR_OR_AQE) \
+    X(Int16, TL_STR_OR_ARE) \
+    X(Int16, TL_STR_ACCNT_CCG) \
+    X(Text, TL_STR_ACCNT_CCL) \
+    X(Bool, TL_STR_PL_DGRP) \
+    X(Bool, TL_STR_PR_URD) \
+    X(Int32, TL_STR_OR_PAYT) \
+    X(Int16, TL_STR_SF_COF) \
+    X(Int32, TL_STR_AC_DCG) \
+    X(Bool, TL_STR_PR_SLS) \
+    X(Text, TL_STR_PR_INF) \
+    X(Int16, TL_STR_OR_DTU) \
+    X(Text, TL_STR_OR_DTUF) \
+    X(Bool, TL_STR_OR_CRS) \
+    X(Text, TL_STR_PR_CNEP) \
+    X(Bool, TL_STR_PR_MLS) \
+    X(Int16, TL_STR_OR_SER) \
+    X(Bool, TL_STR_CPA) \
+    X(Int16, TL_STR_OR_DTUP) \
+    X(Text, TL_STR_OR_DTUFP) \
+    X(Text, TL_USR_NAME) \
+    X(Int32, TL_STR_TIMEDIF) \
+    X(Text, TL_STR_TIMEFOR) \
+    X(Bool, TL_STR_OR_MAP) \
+    X(Int32, TL_STR_OR_MAPB) \
+    X(Int32, TL_STR_OR_STFIL) \
+    X(Bool, TL_STR_OR_UFFT) \
+    X(Int32, TL_STR_OR_MFT) \
+    X(Text, TL_STR_OR_IFFS) \
+    X(Bool, TL_STR_OR_UDIT) \
+    X(Int32, TL_STR_OR_MQTT) \
+    X(Bool, TL_STR_OR_MSUDF) \
+    X(Text, TL_STR_WH_CRUL)
+
+class TL_STORES {
+public:
+    TL_MEMBERS_TL_STORES(TL_FIELD)
+
+    static const Json::TypeInfo& JsonType();
+};
