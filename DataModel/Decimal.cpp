@@ -16,7 +16,9 @@ Decimal Decimal::FromInt(std::int64_t value) {
     return Decimal(static_cast<U128>(value), 0, false);
 }
 
-Decimal Decimal::FromUInt(std::uint64_t value) { return Decimal(static_cast<U128>(value), 0, false); }
+Decimal Decimal::FromUInt(std::uint64_t value) {
+    return Decimal(static_cast<U128>(value), 0, false);
+}
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
     std::size_t i = 0;
@@ -70,7 +72,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 
     long long scale = fractionDigits - exponent;
     if (digits.empty()) // zero keeps its scale as far as it can
-        return Decimal(0, static_cast<int>(std::clamp(scale, 0LL, static_cast<long long>(MaxScale))), negative);
+        return Decimal(0, static_cast<int>(std::clamp(scale, 0LL, static_cast<long long>(MaxScale))),
+                       negative);
     if (scale < 0) {
         if (static_cast<long long>(digits.size()) - scale > 29)
             return std::nullopt;

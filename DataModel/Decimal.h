@@ -32,7 +32,8 @@ public:
 
 private:
     __extension__ typedef unsigned __int128 U128;
-    Decimal(U128 magnitude, int scale, bool negative) : magnitude_(magnitude), scale_(scale), negative_(negative) {}
+    Decimal(U128 magnitude, int scale, bool negative)
+        : magnitude_(magnitude), scale_(scale), negative_(negative) {}
 
     U128 magnitude_ = 0;
     int scale_ = 0;

@@ -36,24 +36,31 @@ enum class EnDocuments : std::int32_t {
 // The members of an enumeration in ascending order of value, with their names.
 template <class E> struct EnumMembers;
 
-#define TL_ENUM_MEMBER(E, name) std::pair<E, std::string_view>{E::name, #name}
+#define TL_ENUM_MEMBER(E, name)                                                                              \
+    std::pair<E, std::string_view> {                                                                         \
+        E::name, #name                                                                                       \
+    }
 
 template <> struct EnumMembers<EnEcommerceType> {
-    static constexpr std::array list{TL_ENUM_MEMBER(EnEcommerceType, MIVA), TL_ENUM_MEMBER(EnEcommerceType, Magento),
-                                     TL_ENUM_MEMBER(EnEcommerceType, Hasar),
-                                     TL_ENUM_MEMBER(EnEcommerceType, BigCommerce)};
+    static constexpr std::array list{
+        TL_ENUM_MEMBER(EnEcommerceType, MIVA), TL_ENUM_MEMBER(EnEcommerceType, Magento),
+        TL_ENUM_MEMBER(EnEcommerceType, Hasar), TL_ENUM_MEMBER(EnEcommerceType, BigCommerce)};
 };
 template <> struct EnumMembers<EnERPType> {
     static constexpr std::array list{TL_ENUM_MEMBER(EnERPType, SAP), TL_ENUM_MEMBER(EnERPType, Dynamics)};
 };
 template <> struct EnumMembers<EnSelectionType> {
-    static constexpr std::array list{
-        TL_ENUM_MEMBER(EnSelectionType, Categories),        TL_ENUM_MEMBER(EnSelectionType, BusinessPartnersUDF),
-        TL_ENUM_MEMBER(EnSelectionType, ItemsUDF),          TL_ENUM_MEMBER(EnSelectionType, PriceLists),
-        TL_ENUM_MEMBER(EnSelectionType, Warehouse),         TL_ENUM_MEMBER(EnSelectionType, ProductCategories),
-        TL_ENUM_MEMBER(EnSelectionType, ProductProperties), TL_ENUM_MEMBER(EnSelectionType, ProductUDF),
-        TL_ENUM_MEMBER(EnSelectionType, ProductFields),     TL_ENUM_MEMBER(EnSelectionType, MapLanguage),
-        TL_ENUM_MEMBER(EnSelectionType, ParentProductUDF)};
+    static constexpr std::array list{TL_ENUM_MEMBER(EnSelectionType, Categories),
+                                     TL_ENUM_MEMBER(EnSelectionType, BusinessPartnersUDF),
+                                     TL_ENUM_MEMBER(EnSelectionType, ItemsUDF),
+                                     TL_ENUM_MEMBER(EnSelectionType, PriceLists),
+                                     TL_ENUM_MEMBER(EnSelectionType, Warehouse),
+                                     TL_ENUM_MEMBER(EnSelectionType, ProductCategories),
+                                     TL_ENUM_MEMBER(EnSelectionType, ProductProperties),
+                                     TL_ENUM_MEMBER(EnSelectionType, ProductUDF),
+                                     TL_ENUM_MEMBER(EnSelectionType, ProductFields),
+                                     TL_ENUM_MEMBER(EnSelectionType, MapLanguage),
+                                     TL_ENUM_MEMBER(EnSelectionType, ParentProductUDF)};
 };
 template <> struct EnumMembers<EnMaintenanceType> {
     static constexpr std::array list{TL_ENUM_MEMBER(EnMaintenanceType, ERPUdfs),
@@ -76,4 +83,6 @@ template <class E> std::string ToText(E value) {
     return std::to_string(static_cast<std::int32_t>(value));
 }
 
-template <class E> constexpr auto AllMembers() { return EnumMembers<E>::list; }
+template <class E> constexpr auto AllMembers() {
+    return EnumMembers<E>::list;
+}

@@ -1,15 +1,15 @@
 #include "DataModel/Json.h"
 
+#include "DataModel/AdvancedAttributeMappingModel.h"
 #include "DataModel/ComboModel.h"
 #include "DataModel/ComboModelInt.h"
+#include "DataModel/RESTLoginModel.h"
+#include "DataModel/RESTStoreModel.h"
+#include "DataModel/SAPConnectionModel.h"
+#include "DataModel/SAPSessionModel.h"
 #include "DataModel/SelectionModel.h"
 #include "DataModel/SelectionModelWithFilter.h"
 #include "DataModel/ValidValuesModel.h"
-#include "DataModel/AdvancedAttributeMappingModel.h"
-#include "DataModel/SAPConnectionModel.h"
-#include "DataModel/SAPSessionModel.h"
-#include "DataModel/RESTLoginModel.h"
-#include "DataModel/RESTStoreModel.h"
 
 TL_RECORD_TABLE(ComboModel)
 TL_RECORD_TABLE(ComboModelInt)

@@ -10,15 +10,24 @@ namespace Json {
 
 const char* KindName(Kind kind) {
     switch (kind) {
-    case Kind::Text: return "text";
-    case Kind::Bool: return "Boolean";
-    case Kind::Int16: return "16-bit integer";
-    case Kind::Int32: return "32-bit integer";
-    case Kind::OptInt32: return "nullable 32-bit integer";
-    case Kind::Decimal: return "decimal";
-    case Kind::OptDecimal: return "nullable decimal";
-    case Kind::Record: return "record";
-    case Kind::List: return "list";
+    case Kind::Text:
+        return "text";
+    case Kind::Bool:
+        return "Boolean";
+    case Kind::Int16:
+        return "16-bit integer";
+    case Kind::Int32:
+        return "32-bit integer";
+    case Kind::OptInt32:
+        return "nullable 32-bit integer";
+    case Kind::Decimal:
+        return "decimal";
+    case Kind::OptDecimal:
+        return "nullable decimal";
+    case Kind::Record:
+        return "record";
+    case Kind::List:
+        return "list";
     }
     return "value";
 }
@@ -34,13 +43,27 @@ void AppendString(std::string& out, std::string_view text) {
         out.append(text.data() + run, i - run);
         run = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             out += "\\u00";
             out.push_back(hex[c >> 4]);
@@ -97,10 +120,11 @@ public:
     void setBool(void* r, bool b) const override { inner_.setBool(cast_(r), b); }
     void setInt(void* r, std::int64_t v) const override { inner_.setInt(cast_(r), v); }
     void setDecimal(void* r, const Decimal& d) const override { inner_.setDecimal(cast_(r), d); }
-    void setRecord(void* r, std::shared_ptr<void> c) const override { inner_.setRecord(cast_(r), std::move(c)); }
-    void setList(void* r, std::vector<std::shared_ptr<void>>&& items) const override {
-        inner_.setList(cast_(r), std::move(items));
+    void setRecord(void* r, std::shared_ptr<void> c) const override {
+        inner_.setRecord(cast_(r), std::move(c));
     }
+    [[nodiscard]] std::unique_ptr<ListBuilder> newList() const override { return inner_.newList(); }
+    void setList(void* r, ListBuilder& built) const override { inner_.setList(cast_(r), built); }
 
 private:
     const Member& inner_;
@@ -109,7 +133,8 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Member> wrapBase(const Member& inner, void* (*cast)(void*), const void* (*constCast)(const void*)) {
+std::unique_ptr<Member> wrapBase(const Member& inner, void* (*cast)(void*),
+                                 const void* (*constCast)(const void*)) {
     return std::make_unique<BaseMember>(inner, cast, constCast);
 }
 
@@ -122,23 +147,24 @@ using nlohmann::json;
 struct Frame {
     enum class Type { Record, List, Skip };
     Type type = Type::Skip;
-    const TypeInfo* info = nullptr;           // the record's type, or the list's element type
-    std::shared_ptr<void> object;             // Record
-    std::vector<std::shared_ptr<void>> items; // List
-    const Member* pending = nullptr;          // Record: the member whose value comes next
-    bool skipValue = false;                   // Record: the next value belongs to an unknown key
-    bool isObject = false;                    // Skip
-    std::vector<std::uint64_t> seen;          // Record: members already read
-    std::vector<std::string> otherKeys;       // unknown keys already read
+    const TypeInfo* info = nullptr;       // the record's type, or the list's element type
+    std::shared_ptr<void> object;         // Record
+    std::unique_ptr<ListBuilder> ownList; // List inside a record
+    ListBuilder* list = nullptr;          // List: where its entries go
+    const Member* pending = nullptr;      // Record: the member whose value comes next
+    bool skipValue = false;               // Record: the next value belongs to an unknown key
+    bool isObject = false;                // Skip
+    std::vector<std::uint64_t> seen;      // Record: members already read
+    std::vector<std::string> otherKeys;   // unknown keys already read
 };
 
 // Reads SAX events straight into records; no document tree is built.
 class Reader {
 public:
-    Reader(const TypeInfo& root, bool rootIsList) : root_(root), rootIsList_(rootIsList) {}
+    Reader(const TypeInfo& root, ListBuilder* rootList) : root_(root), rootList_(rootList) {}
 
     std::shared_ptr<void> record;
-    std::shared_ptr<std::vector<std::shared_ptr<void>>> list;
+    bool gotList = false;
     std::string error;
 
     bool null() { return scalar(Event::Null, {}); }
@@ -206,7 +232,8 @@ private:
         f.pending = nullptr;
         f.skipValue = false;
         f.otherKeys.clear();
-        f.items.clear();
+        f.ownList.reset();
+        f.list = nullptr;
         f.object.reset();
         if (type == Frame::Type::Record) {
             f.object = info->create();
@@ -220,7 +247,7 @@ private:
         for (std::size_t d = 0; d < depth_; ++d) {
             const Frame& f = frames_[d];
             if (f.type == Frame::Type::List) {
-                path += "[" + std::to_string(f.items.size()) + "]";
+                path += "[" + std::to_string(f.list->size()) + "]";
             } else if (f.type == Frame::Type::Record && f.pending) {
                 path += "." + f.pending->name();
             } else if (f.type == Frame::Type::Record && f.skipValue && !f.otherKeys.empty()) {
@@ -238,12 +265,16 @@ private:
 
     static const char* eventName(Event e) {
         switch (e) {
-        case Event::Null: return "null";
-        case Event::Bool: return "a Boolean";
+        case Event::Null:
+            return "null";
+        case Event::Bool:
+            return "a Boolean";
         case Event::Int:
         case Event::UInt:
-        case Event::Float: return "a number";
-        case Event::String: return "a text";
+        case Event::Float:
+            return "a number";
+        case Event::String:
+            return "a text";
         }
         return "a value";
     }
@@ -256,8 +287,8 @@ private:
         if (depth_ == 0) {
             if (e == Event::Null)
                 return true; // the whole value is null: no record, no list
-            return fail(std::string(eventName(e)) + " where " + (rootIsList_ ? "an array" : "an object") +
-                        " was expected");
+            return fail(std::string(eventName(e)) + " where " +
+                        ((rootList_ != nullptr) ? "an array" : "an object") + " was expected");
         }
         Frame& f = top();
         if (f.type == Frame::Type::Skip)
@@ -288,7 +319,7 @@ private:
         case Event::String:
             if (kind != Kind::Text)
                 return f.pending = m, wrongKind(e, kind);
-            m->setText(obj, std::move(*v.text));
+            m->setText(obj, std::string(*v.text)); // a copy is sized to fit; the lexer keeps its buffer
             return true;
         case Event::Int:
         case Event::UInt: {
@@ -306,7 +337,8 @@ private:
             } else {
                 return f.pending = m, wrongKind(e, kind);
             }
-            const bool fits = e == Event::Int ? (v.i >= lo && v.i <= hi) : v.u <= static_cast<std::uint64_t>(hi);
+            const bool fits =
+                e == Event::Int ? (v.i >= lo && v.i <= hi) : v.u <= static_cast<std::uint64_t>(hi);
             if (!fits)
                 return f.pending = m, fail(std::string("the number does not fit a ") + KindName(kind));
             m->setInt(obj, e == Event::Int ? v.i : static_cast<std::int64_t>(v.u));
@@ -333,10 +365,10 @@ private:
         if (depth_ == 0) {
             if (done_)
                 return fail("more than one value");
-            if (isObject == rootIsList_)
-                return fail(std::string(what) + " where " + (rootIsList_ ? "an array" : "an object") +
-                            " was expected");
-            push(isObject ? Frame::Type::Record : Frame::Type::List, &root_);
+            if (isObject == (rootList_ != nullptr))
+                return fail(std::string(what) + " where " +
+                            ((rootList_ != nullptr) ? "an array" : "an object") + " was expected");
+            push(isObject ? Frame::Type::Record : Frame::Type::List, &root_).list = rootList_;
             return true;
         }
         Frame& f = top();
@@ -358,7 +390,11 @@ private:
         if (m->kind() != expected)
             return fail(std::string(what) + " where a " + KindName(m->kind()) + " was expected");
         const TypeInfo* element = &m->element();
-        push(isObject ? Frame::Type::Record : Frame::Type::List, element);
+        Frame& child = push(isObject ? Frame::Type::Record : Frame::Type::List, element);
+        if (!isObject) {
+            child.ownList = m->newList();
+            child.list = child.ownList.get();
+        }
         return true;
     }
 
@@ -371,12 +407,12 @@ private:
             if (child.type == Frame::Type::Record)
                 record = std::move(child.object);
             else
-                list = std::make_shared<std::vector<std::shared_ptr<void>>>(std::move(child.items));
+                gotList = true;
             return true;
         }
         Frame& parent = top();
         if (parent.type == Frame::Type::List) {
-            parent.items.push_back(std::move(child.object));
+            parent.list->add(std::move(child.object));
             return true;
         }
         const Member* m = parent.pending;
@@ -384,19 +420,19 @@ private:
         if (child.type == Frame::Type::Record)
             m->setRecord(parent.object.get(), std::move(child.object));
         else
-            m->setList(parent.object.get(), std::move(child.items));
+            m->setList(parent.object.get(), *child.list);
         return true;
     }
 
     const TypeInfo& root_;
-    bool rootIsList_;
+    ListBuilder* rootList_;
     bool done_ = false;
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
 };
 
-Reader readText(std::string_view text, const TypeInfo& type, bool isList) {
-    Reader reader(type, isList);
+Reader readText(std::string_view text, const TypeInfo& type, ListBuilder* list) {
+    Reader reader(type, list);
     const bool ok = json::sax_parse(text.begin(), text.end(), &reader);
     if (!ok || !reader.error.empty())
         throw ReadError(reader.error.empty() ? std::string("unreadable JSON") : reader.error);
@@ -406,11 +442,11 @@ Reader readText(std::string_view text, const TypeInfo& type, bool isList) {
 } // namespace
 
 std::shared_ptr<void> ReadRecord(std::string_view text, const TypeInfo& type) {
-    return readText(text, type, false).record;
+    return readText(text, type, nullptr).record;
 }
 
-std::shared_ptr<std::vector<std::shared_ptr<void>>> ReadArray(std::string_view text, const TypeInfo& element) {
-    return readText(text, element, true).list;
+bool ReadArray(std::string_view text, const TypeInfo& element, ListBuilder& into) {
+    return readText(text, element, &into).gotList;
 }
 
 void FlatBody::Add(std::string key, std::optional<std::string> value) {

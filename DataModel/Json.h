@@ -36,10 +36,28 @@ void AppendString(std::string& out, std::string_view text);
 struct TypeInfo;
 using TypeInfoGetter = const TypeInfo& (*)();
 
+// Collects the entries of a list while it is read, already typed, so that no second copy is made.
+class ListBuilder {
+public:
+    virtual ~ListBuilder() = default;
+    virtual void add(std::shared_ptr<void> entry) = 0;
+    [[nodiscard]] virtual std::size_t size() const = 0;
+};
+
+template <class E> class TypedListBuilder final : public ListBuilder {
+public:
+    std::vector<std::shared_ptr<E>> items;
+    void add(std::shared_ptr<void> entry) override {
+        items.push_back(std::static_pointer_cast<E>(std::move(entry)));
+    }
+    [[nodiscard]] std::size_t size() const override { return items.size(); }
+};
+
 // One member of a record type; the record is passed as void* of the exact type the table was made for.
 class Member {
 public:
-    Member(std::string name, Kind kind, TypeInfoGetter element) : name_(std::move(name)), kind_(kind), element_(element) {}
+    Member(std::string name, Kind kind, TypeInfoGetter element)
+        : name_(std::move(name)), kind_(kind), element_(element) {}
     virtual ~Member() = default;
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
@@ -58,7 +76,8 @@ public:
     virtual void setInt(void*, std::int64_t) const {}
     virtual void setDecimal(void*, const Decimal&) const {}
     virtual void setRecord(void*, std::shared_ptr<void>) const {}
-    virtual void setList(void*, std::vector<std::shared_ptr<void>>&&) const {}
+    [[nodiscard]] virtual std::unique_ptr<ListBuilder> newList() const { return nullptr; }
+    virtual void setList(void*, ListBuilder&) const {}
 
 private:
     std::string name_;
@@ -85,40 +104,25 @@ struct TypeInfo {
 
 // ---- member kinds by C++ type -------------------------------------------------------------------
 
-template <class L> struct ListTraits {
-    static constexpr bool isList = false;
-};
+template <class L> struct ListTraits { static constexpr bool isList = false; };
 template <class T> struct ListTraits<std::vector<std::shared_ptr<T>>> {
     static constexpr bool isList = true;
     using Element = T;
 };
 
 template <class V, class = void> struct KindOf;
-template <> struct KindOf<std::optional<std::string>> {
-    static constexpr Kind value = Kind::Text;
-};
-template <> struct KindOf<bool> {
-    static constexpr Kind value = Kind::Bool;
-};
-template <> struct KindOf<std::int16_t> {
-    static constexpr Kind value = Kind::Int16;
-};
-template <> struct KindOf<std::int32_t> {
-    static constexpr Kind value = Kind::Int32;
-};
-template <> struct KindOf<std::optional<std::int32_t>> {
-    static constexpr Kind value = Kind::OptInt32;
-};
-template <> struct KindOf<Decimal> {
-    static constexpr Kind value = Kind::Decimal;
-};
-template <> struct KindOf<std::optional<Decimal>> {
-    static constexpr Kind value = Kind::OptDecimal;
-};
+template <> struct KindOf<std::optional<std::string>> { static constexpr Kind value = Kind::Text; };
+template <> struct KindOf<bool> { static constexpr Kind value = Kind::Bool; };
+template <> struct KindOf<std::int16_t> { static constexpr Kind value = Kind::Int16; };
+template <> struct KindOf<std::int32_t> { static constexpr Kind value = Kind::Int32; };
+template <> struct KindOf<std::optional<std::int32_t>> { static constexpr Kind value = Kind::OptInt32; };
+template <> struct KindOf<Decimal> { static constexpr Kind value = Kind::Decimal; };
+template <> struct KindOf<std::optional<Decimal>> { static constexpr Kind value = Kind::OptDecimal; };
 
 // A list type L is any class with value_type std::shared_ptr<T>, iteration, and construction from a
 // std::vector of them (std::vector itself, or an announcing list).
-template <class L> concept RecordList = requires(const L& l) {
+template <class L>
+concept RecordList = requires(const L& l) {
     typename L::value_type;
     l.begin();
     l.end();
@@ -126,9 +130,7 @@ template <class L> concept RecordList = requires(const L& l) {
 };
 
 template <class V> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
-    using Pointee = T;
-};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Pointee = T; };
 
 template <class V> constexpr Kind kindOf() {
     if constexpr (IsSharedPtr<V>::value) {
@@ -162,11 +164,19 @@ inline void writeValue(const std::optional<std::string>& v, std::string& out) {
     else
         out += "null";
 }
-inline void writeValue(bool v, std::string& out) { out += v ? "true" : "false"; }
+inline void writeValue(bool v, std::string& out) {
+    out += v ? "true" : "false";
+}
 void writeValue(std::int64_t v, std::string& out);
-inline void writeValue(std::int32_t v, std::string& out) { writeValue(static_cast<std::int64_t>(v), out); }
-inline void writeValue(std::int16_t v, std::string& out) { writeValue(static_cast<std::int64_t>(v), out); }
-inline void writeValue(const Decimal& v, std::string& out) { v.AppendTo(out); }
+inline void writeValue(std::int32_t v, std::string& out) {
+    writeValue(static_cast<std::int64_t>(v), out);
+}
+inline void writeValue(std::int16_t v, std::string& out) {
+    writeValue(static_cast<std::int64_t>(v), out);
+}
+inline void writeValue(const Decimal& v, std::string& out) {
+    v.AppendTo(out);
+}
 template <class N> void writeValue(const std::optional<N>& v, std::string& out) {
     if (v)
         writeValue(*v, out);
@@ -223,17 +233,22 @@ public:
     }
     void setRecord(void* r, std::shared_ptr<void> child) const override {
         if constexpr (kindOf<V>() == Kind::Record)
-            set_(*static_cast<R*>(r), std::static_pointer_cast<typename IsSharedPtr<V>::Pointee>(std::move(child)));
+            set_(*static_cast<R*>(r),
+                 std::static_pointer_cast<typename IsSharedPtr<V>::Pointee>(std::move(child)));
     }
-    void setList(void* r, std::vector<std::shared_ptr<void>>&& items) const override {
+    [[nodiscard]] std::unique_ptr<ListBuilder> newList() const override {
+        if constexpr (kindOf<V>() == Kind::List)
+            return std::make_unique<
+                TypedListBuilder<typename IsSharedPtr<V>::Pointee::value_type::element_type>>();
+        else
+            return nullptr;
+    }
+    void setList(void* r, ListBuilder& built) const override {
         if constexpr (kindOf<V>() == Kind::List) {
             using L = typename IsSharedPtr<V>::Pointee;
-            using E = typename L::value_type;
-            std::vector<E> typed;
-            typed.reserve(items.size());
-            for (auto& item : items)
-                typed.push_back(std::static_pointer_cast<typename E::element_type>(std::move(item)));
-            set_(*static_cast<R*>(r), std::make_shared<L>(std::move(typed)));
+            using E = typename L::value_type::element_type;
+            set_(*static_cast<R*>(r),
+                 std::make_shared<L>(std::move(static_cast<TypedListBuilder<E>&>(built).items)));
         }
     }
 
@@ -282,7 +297,8 @@ namespace detail {
 // Sorts the members from `ownFrom` on by ordinal name comparison and builds the key index.
 void finish(TypeInfo& info, std::size_t ownFrom);
 // A base-class member seen through a derived record: converts the record pointer first.
-std::unique_ptr<Member> wrapBase(const Member& inner, void* (*cast)(void*), const void* (*constCast)(const void*));
+std::unique_ptr<Member> wrapBase(const Member& inner, void* (*cast)(void*),
+                                 const void* (*constCast)(const void*));
 } // namespace detail
 
 // A record type's table: its own members sorted by ordinal name comparison.
@@ -316,24 +332,21 @@ template <class D, class B> TypeInfo Derived(std::string name, const TypeInfo& b
 
 // ---- reading and writing ---------------------------------------------------------------------------
 
-// Reads a record (nullptr for a JSON null) or a list (nullptr for null) of the given type.
+// Reads a record (nullptr for a JSON null) of the given type.
 std::shared_ptr<void> ReadRecord(std::string_view text, const TypeInfo& type);
-std::shared_ptr<std::vector<std::shared_ptr<void>>> ReadArray(std::string_view text, const TypeInfo& element);
+// Reads an array of records of the given type into `into`; false when the whole text is JSON null.
+bool ReadArray(std::string_view text, const TypeInfo& element, ListBuilder& into);
 
 template <class R> std::shared_ptr<R> FromJson(std::string_view text) {
     return std::static_pointer_cast<R>(ReadRecord(text, R::JsonType()));
 }
 
 template <class L> std::shared_ptr<L> ListFromJson(std::string_view text) {
-    using E = typename L::value_type;
-    auto raw = ReadArray(text, E::element_type::JsonType());
-    if (!raw)
+    using E = typename L::value_type::element_type;
+    TypedListBuilder<E> built;
+    if (!ReadArray(text, E::JsonType(), built))
         return nullptr;
-    std::vector<E> typed;
-    typed.reserve(raw->size());
-    for (auto& item : *raw)
-        typed.push_back(std::static_pointer_cast<typename E::element_type>(std::move(item)));
-    return std::make_shared<L>(std::move(typed));
+    return std::make_shared<L>(std::move(built.items));
 }
 
 template <class R> std::string ToJson(const R& record) {
@@ -343,8 +356,7 @@ template <class R> std::string ToJson(const R& record) {
 }
 
 template <class L>
-    requires RecordList<L>
-std::string ListToJson(const L& list) {
+requires RecordList<L> std::string ListToJson(const L& list) {
     std::string out;
     out.push_back('[');
     bool first = true;
@@ -380,13 +392,13 @@ private:
 #define TL_JSON_FIELD_ENTRY(type, name) members.push_back(Json::field(#name, &Self::name));
 
 // Defines Record::JsonType() from the record's X-macro member list TL_MEMBERS_<Record>.
-#define TL_RECORD_TABLE(RecordType) \
-    const Json::TypeInfo& RecordType::JsonType() { \
-        using Self = RecordType; \
-        static const Json::TypeInfo info = [] { \
-            Json::Members members; \
-            TL_MEMBERS_##RecordType(TL_JSON_FIELD_ENTRY) \
-            return Json::Record<Self>(#RecordType, std::move(members)); \
-        }(); \
-        return info; \
+#define TL_RECORD_TABLE(RecordType)                                                                          \
+    const Json::TypeInfo& RecordType::JsonType() {                                                           \
+        using Self = RecordType;                                                                             \
+        static const Json::TypeInfo info = [] {                                                              \
+            Json::Members members;                                                                           \
+            TL_MEMBERS_##RecordType(TL_JSON_FIELD_ENTRY) return Json::Record<Self>(#RecordType,              \
+                                                                                   std::move(members));      \
+        }();                                                                                                 \
+        return info;                                                                                         \
     }

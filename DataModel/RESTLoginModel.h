@@ -2,8 +2,8 @@
 
 #include "DataModel/Types.h"
 
-#define TL_MEMBERS_IRESTLoginModel(X) \
-    X(Text, username) \
+#define TL_MEMBERS_IRESTLoginModel(X)                                                                        \
+    X(Text, username)                                                                                        \
     X(Text, password)
 
 class IRESTLoginModel {
@@ -18,7 +18,7 @@ class RESTLoginModel : public IRESTLoginModel {
 public:
     TL_MEMBERS_RESTLoginModel(TL_FIELD)
 
-    TL_MEMBERS_IRESTLoginModel(TL_INTERFACE_IMPL)
+        TL_MEMBERS_IRESTLoginModel(TL_INTERFACE_IMPL)
 
-    static const Json::TypeInfo& JsonType();
+            static const Json::TypeInfo& JsonType();
 };

@@ -2,10 +2,10 @@
 
 #include "DataModel/Types.h"
 
-#define TL_MEMBERS_IRESTStoreModel(X) \
-    X(Int32, id) \
-    X(Text, code) \
-    X(Text, name) \
+#define TL_MEMBERS_IRESTStoreModel(X)                                                                        \
+    X(Int32, id)                                                                                             \
+    X(Text, code)                                                                                            \
+    X(Text, name)                                                                                            \
     X(Int32, default_group_id)
 
 class IRESTStoreModel {
@@ -20,7 +20,7 @@ class RESTStoreModel : public IRESTStoreModel {
 public:
     TL_MEMBERS_RESTStoreModel(TL_FIELD)
 
-    TL_MEMBERS_IRESTStoreModel(TL_INTERFACE_IMPL)
+        TL_MEMBERS_IRESTStoreModel(TL_INTERFACE_IMPL)
 
-    static const Json::TypeInfo& JsonType();
+            static const Json::TypeInfo& JsonType();
 };

@@ -2,12 +2,11 @@
 
 #include "DataModel/Types.h"
 
-#define TL_MEMBERS_SAPSessionModel(X) \
-    X(Text, SessionID)
+#define TL_MEMBERS_SAPSessionModel(X) X(Text, SessionID)
 
 class SAPSessionModel {
 public:
     TL_MEMBERS_SAPSessionModel(TL_FIELD)
 
-    static const Json::TypeInfo& JsonType();
+        static const Json::TypeInfo& JsonType();
 };

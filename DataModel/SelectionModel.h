@@ -2,9 +2,9 @@
 
 #include "DataModel/Types.h"
 
-#define TL_MEMBERS_ISelectionModel(X) \
-    X(Text, Code) \
-    X(Text, Name) \
+#define TL_MEMBERS_ISelectionModel(X)                                                                        \
+    X(Text, Code)                                                                                            \
+    X(Text, Name)                                                                                            \
     X(Bool, IsSelected)
 
 class ISelectionModel {
@@ -19,7 +19,7 @@ class SelectionModel : public ISelectionModel {
 public:
     TL_MEMBERS_SelectionModel(TL_FIELD)
 
-    TL_MEMBERS_ISelectionModel(TL_INTERFACE_IMPL)
+        TL_MEMBERS_ISelectionModel(TL_INTERFACE_IMPL)
 
-    static const Json::TypeInfo& JsonType();
+            static const Json::TypeInfo& JsonType();
 };

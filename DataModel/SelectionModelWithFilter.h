@@ -1,18 +1,18 @@
 #pragma once
 
-#include "DataModel/Types.h"
 #include "DataModel/SelectionModel.h"
+#include "DataModel/Types.h"
 
-#define TL_MEMBERS_SelectionModelWithFilter(X) \
-    X(ListPtr<SelectionModel>, FirstFilter) \
-    X(ListPtr<SelectionModel>, SecondFilter) \
+#define TL_MEMBERS_SelectionModelWithFilter(X)                                                               \
+    X(ListPtr<SelectionModel>, FirstFilter)                                                                  \
+    X(ListPtr<SelectionModel>, SecondFilter)                                                                 \
     X(ListPtr<SelectionModel>, FilteredCollection)
 
 class SelectionModelWithFilter {
 public:
     TL_MEMBERS_SelectionModelWithFilter(TL_FIELD)
 
-    SelectionModelWithFilter() {
+        SelectionModelWithFilter() {
         FirstFilter = NewList<SelectionModel>();
         FilteredCollection = NewList<SelectionModel>();
     }

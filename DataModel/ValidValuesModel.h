@@ -2,12 +2,12 @@
 
 #include "DataModel/Types.h"
 
-#define TL_MEMBERS_IValidValuesModel(X) \
-    X(Text, Code) \
-    X(Text, Description) \
-    X(Int32, Order) \
-    X(Bool, IsDefault) \
-    X(Text, ECommerceCode) \
+#define TL_MEMBERS_IValidValuesModel(X)                                                                      \
+    X(Text, Code)                                                                                            \
+    X(Text, Description)                                                                                     \
+    X(Int32, Order)                                                                                          \
+    X(Bool, IsDefault)                                                                                       \
+    X(Text, ECommerceCode)                                                                                   \
     X(Text, ECommerceDesc)
 
 class IValidValuesModel {
@@ -22,7 +22,7 @@ class ValidValuesModel : public IValidValuesModel {
 public:
     TL_MEMBERS_ValidValuesModel(TL_FIELD)
 
-    TL_MEMBERS_IValidValuesModel(TL_INTERFACE_IMPL)
+        TL_MEMBERS_IValidValuesModel(TL_INTERFACE_IMPL)
 
-    static const Json::TypeInfo& JsonType();
+            static const Json::TypeInfo& JsonType();
 };

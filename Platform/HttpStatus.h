@@ -8,6 +8,8 @@ namespace Platform {
 // a status without a name is written as its decimal number.
 [[nodiscard]] QString HttpStatusName(int status);
 
-[[nodiscard]] inline bool IsSuccessStatus(int status) { return status >= 200 && status <= 299; }
+[[nodiscard]] inline bool IsSuccessStatus(int status) {
+    return status >= 200 && status <= 299;
+}
 
 } // namespace Platform

@@ -16,7 +16,9 @@ public:
 // Passes values through unchanged in both directions.
 class Converters final : public IValueConverter {
 public:
-    QVariant Convert(const QVariant& value, int, const QVariant&, const QString&) const override { return value; }
+    QVariant Convert(const QVariant& value, int, const QVariant&, const QString&) const override {
+        return value;
+    }
     QVariant ConvertBack(const QVariant& value, int, const QVariant&, const QString&) const override {
         return value;
     }

@@ -8,17 +8,28 @@ private Q_SLOTS:
     void keepsItsDigits_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("trailing zeros") << "12.3400" << "12.3400";
-        QTest::newRow("largest") << "79228162514264337593543950335" << "79228162514264337593543950335";
-        QTest::newRow("smallest step") << "-0.0000000000000000000000000001" << "-0.0000000000000000000000000001";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("zero with places") << "0.00" << "0.00";
-        QTest::newRow("exponent") << "1.5e3" << "1500";
-        QTest::newRow("negative exponent") << "25e-3" << "0.025";
-        QTest::newRow("rounds past 28 places") << "0.00000000000000000000000000015" << "0.0000000000000000000000000002";
-        QTest::newRow("half to even") << "0.00000000000000000000000000025" << "0.0000000000000000000000000002";
-        QTest::newRow("many digits") << "1.2345678901234567890123456789" << "1.2345678901234567890123456789";
-        QTest::newRow("too many digits round") << "7.92281625142643375935439503355" << "7.922816251426433759354395034";
+        QTest::newRow("trailing zeros") << "12.3400"
+                                        << "12.3400";
+        QTest::newRow("largest") << "79228162514264337593543950335"
+                                 << "79228162514264337593543950335";
+        QTest::newRow("smallest step") << "-0.0000000000000000000000000001"
+                                       << "-0.0000000000000000000000000001";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("zero with places") << "0.00"
+                                          << "0.00";
+        QTest::newRow("exponent") << "1.5e3"
+                                  << "1500";
+        QTest::newRow("negative exponent") << "25e-3"
+                                           << "0.025";
+        QTest::newRow("rounds past 28 places") << "0.00000000000000000000000000015"
+                                               << "0.0000000000000000000000000002";
+        QTest::newRow("half to even") << "0.00000000000000000000000000025"
+                                      << "0.0000000000000000000000000002";
+        QTest::newRow("many digits") << "1.2345678901234567890123456789"
+                                     << "1.2345678901234567890123456789";
+        QTest::newRow("too many digits round") << "7.92281625142643375935439503355"
+                                               << "7.922816251426433759354395034";
     }
     void keepsItsDigits() {
         QFETCH(QString, text);
@@ -45,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(*Decimal::Parse("12.34"), *Decimal::Parse("12.3400"));
         QCOMPARE(*Decimal::Parse("-0"), Decimal());
         QVERIFY(!(*Decimal::Parse("1.2") == *Decimal::Parse("-1.2")));
-        QCOMPARE(Decimal::FromInt(-9223372036854775807LL - 1).ToString(), std::string("-9223372036854775808"));
+        QCOMPARE(Decimal::FromInt(-9223372036854775807LL - 1).ToString(),
+                 std::string("-9223372036854775808"));
     }
 };
 

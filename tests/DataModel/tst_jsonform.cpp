@@ -19,7 +19,9 @@ using TestSupport::J;
 using TestSupport::Js;
 
 namespace {
-QByteArray q(const std::string& s) { return QByteArray::fromStdString(s); }
+QByteArray q(const std::string& s) {
+    return QByteArray::fromStdString(s);
+}
 } // namespace
 
 class JsonFormTest : public QObject {
@@ -54,9 +56,8 @@ private Q_SLOTS:
         login.password = "";
         QTest::newRow("RESTLoginModel empty password")
             << q(Json::ToJson(login)) << J("{'password':'','username':null}");
-        QTest::newRow("RESTStoreModel")
-            << q(Json::ToJson(RESTStoreModel{}))
-            << J("{'code':null,'default_group_id':0,'id':0,'name':null}");
+        QTest::newRow("RESTStoreModel") << q(Json::ToJson(RESTStoreModel{}))
+                                        << J("{'code':null,'default_group_id':0,'id':0,'name':null}");
     }
     void newRecordsAreWrittenInOrdinalOrder() {
         QFETCH(QByteArray, written);
@@ -87,8 +88,10 @@ private Q_SLOTS:
     }
 
     void readingAcceptsAnyOrderAndSkipsUnknownKeys() {
-        const auto list = Json::ListFromJson<List<RESTStoreModel>>(TestSupport::Js("[{'name':'Main','extension_attributes':{'a':[1,{'b':null}]},'id':1,'code':'base','default_group_id':2},"
-            "{'id':0,'code':'admin'}]"));
+        const auto list = Json::ListFromJson<List<RESTStoreModel>>(
+            TestSupport::Js("[{'name':'Main','extension_attributes':{'a':[1,{'b':null}]},'id':1,'code':'base'"
+                            ",'default_group_id':2},"
+                            "{'id':0,'code':'admin'}]"));
         QVERIFY(list);
         QCOMPARE(list->size(), std::size_t(2));
         QCOMPARE(list->at(0)->id, 1);
@@ -168,12 +171,12 @@ private Q_SLOTS:
         QTest::newRow("ERP 0") << QString::fromStdString(ToText(static_cast<EnERPType>(0))) << "0";
         QTest::newRow("Magento") << QString::fromStdString(ToText(EnEcommerceType::Magento)) << "Magento";
         QTest::newRow("shop -1") << QString::fromStdString(ToText(static_cast<EnEcommerceType>(-1))) << "-1";
-        QTest::newRow("ReserveInvoice") << QString::fromStdString(ToText(static_cast<EnDocuments>(4)))
-                                        << "ReserveInvoice";
-        QTest::newRow("ProductFields") << QString::fromStdString(ToText(static_cast<EnSelectionType>(9)))
-                                       << "ProductFields";
-        QTest::newRow("AddonERPUdfs") << QString::fromStdString(ToText(EnMaintenanceType::AddonERPUdfs))
-                                      << "AddonERPUdfs";
+        QTest::newRow("ReserveInvoice")
+            << QString::fromStdString(ToText(static_cast<EnDocuments>(4))) << "ReserveInvoice";
+        QTest::newRow("ProductFields")
+            << QString::fromStdString(ToText(static_cast<EnSelectionType>(9))) << "ProductFields";
+        QTest::newRow("AddonERPUdfs")
+            << QString::fromStdString(ToText(EnMaintenanceType::AddonERPUdfs)) << "AddonERPUdfs";
     }
     void enumerationTextForm() {
         QFETCH(QString, text);
@@ -185,7 +188,8 @@ private Q_SLOTS:
         const auto members = AllMembers<EnEcommerceType>();
         QCOMPARE(members.size(), std::size_t(4));
         QCOMPARE(static_cast<int>(members[3].first), 3);
-        QCOMPARE(QString::fromUtf8(members[3].second.data(), members[3].second.size()), QString("BigCommerce"));
+        QCOMPARE(QString::fromUtf8(members[3].second.data(), members[3].second.size()),
+                 QString("BigCommerce"));
     }
 };
 

@@ -33,7 +33,9 @@ QStringList keysOf(const std::string& text) {
         bool end_object() override { return --depth, true; }
         bool start_array(std::size_t) override { return ++depth, true; }
         bool end_array() override { return --depth, true; }
-        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+            return false;
+        }
     } sax;
     sax.out = &keys;
     nlohmann::json::sax_parse(text, &sax);
@@ -75,12 +77,13 @@ private Q_SLOTS:
         w.TL_STR_SAP_SRVR_T = 3;
         const QStringList keys = keysOf(Json::ToJson(w));
         const QStringList expected = {
-            "TL_STR_ACCNT_SYN", "TL_STR_CAT_SYNC",  "TL_STR_DB",         "TL_STR_DB_ADR",   "TL_STR_DOM",
-            "TL_STR_ECTYPE",    "TL_STR_ERPTYPE",   "TL_STR_FIRST_SYN",  "TL_STR_ID",       "TL_STR_NAME",
-            "TL_STR_OR_SYN",    "TL_STR_PAS",       "TL_STR_PL_SYN",     "TL_STR_PR_SYN",   "TL_STR_REL_NAME",
-            "TL_STR_SAP_C_DB",  "TL_STR_SAP_C_NAM", "TL_STR_SAP_C_PAS",  "TL_STR_SAP_C_USR", "TL_STR_SAP_L_SPRT",
-            "TL_STR_SAP_L_SRV", "TL_STR_SAP_SRVR",  "TL_STR_SAP_SRVR_T", "TL_STR_USR",      "TL_STR_USR_NAME",
-            "TL_STR_WH_SYN"};
+            "TL_STR_ACCNT_SYN", "TL_STR_CAT_SYNC",  "TL_STR_DB",         "TL_STR_DB_ADR",
+            "TL_STR_DOM",       "TL_STR_ECTYPE",    "TL_STR_ERPTYPE",    "TL_STR_FIRST_SYN",
+            "TL_STR_ID",        "TL_STR_NAME",      "TL_STR_OR_SYN",     "TL_STR_PAS",
+            "TL_STR_PL_SYN",    "TL_STR_PR_SYN",    "TL_STR_REL_NAME",   "TL_STR_SAP_C_DB",
+            "TL_STR_SAP_C_NAM", "TL_STR_SAP_C_PAS", "TL_STR_SAP_C_USR",  "TL_STR_SAP_L_SPRT",
+            "TL_STR_SAP_L_SRV", "TL_STR_SAP_SRVR",  "TL_STR_SAP_SRVR_T", "TL_STR_USR",
+            "TL_STR_USR_NAME",  "TL_STR_WH_SYN"};
         QCOMPARE(keys, expected);
         const auto tree = nlohmann::json::parse(Json::ToJson(w));
         QVERIFY(tree["TL_STR_NAME"].is_null());
@@ -89,8 +92,9 @@ private Q_SLOTS:
     }
 
     void storeReadsWhatItCanAndKeepsTheRest() {
-        const auto s = Json::FromJson<TL_STORES>(Js("{'TL_STR_ID':'7','TL_STR_SAP_SRVR_T':null,'TL_STR_OR_DTU':3,"
-                                                     "'TL_STR_SSH_PORT':22,'TL_STR_NEW_COLUMN':[1,2]}"));
+        const auto s =
+            Json::FromJson<TL_STORES>(Js("{'TL_STR_ID':'7','TL_STR_SAP_SRVR_T':null,'TL_STR_OR_DTU':3,"
+                                         "'TL_STR_SSH_PORT':22,'TL_STR_NEW_COLUMN':[1,2]}"));
         QVERIFY(s);
         QCOMPARE(*s->TL_STR_ID, std::string("7"));
         QVERIFY(!s->TL_STR_OR_SYN);
@@ -118,9 +122,9 @@ private Q_SLOTS:
 
     void decimalsKeepTheirExactValue() {
         const auto s = Json::FromJson<TL_STORES>(Js("{'TL_STR_FTP_PORT':12.3400,"
-                                                     "'TL_STR_OR_SDT':79228162514264337593543950335,"
-                                                     "'TL_STR_PL_MV_PR':-0.0000000000000000000000000001,"
-                                                     "'TL_STR_OR_MAS':null}"));
+                                                    "'TL_STR_OR_SDT':79228162514264337593543950335,"
+                                                    "'TL_STR_PL_MV_PR':-0.0000000000000000000000000001,"
+                                                    "'TL_STR_OR_MAS':null}"));
         const auto tree = nlohmann::json::parse(Json::ToJson(*s));
         const std::string text = Json::ToJson(*s);
         QVERIFY(text.find("\"TL_STR_FTP_PORT\":12.3400,") != std::string::npos);

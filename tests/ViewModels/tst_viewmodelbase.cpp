@@ -102,7 +102,8 @@ private Q_SLOTS:
     void numberToYesNoDoesNotConvertBack() {
         QVERIFY_THROWS_EXCEPTION(Platform::NotImplementedError,
                                  NumberToYesNo().ConvertBack(QVariant(QStringLiteral("Yes")), 0, {}, {}));
-        QVERIFY_THROWS_EXCEPTION(Platform::NotImplementedError, NumberToYesNo().ConvertBack(QVariant(), 0, {}, {}));
+        QVERIFY_THROWS_EXCEPTION(Platform::NotImplementedError,
+                                 NumberToYesNo().ConvertBack(QVariant(), 0, {}, {}));
     }
 };
 

@@ -14,6 +14,8 @@ inline QByteArray J(const char* text) {
     return out;
 }
 
-inline std::string Js(const char* text) { return J(text).toStdString(); }
+inline std::string Js(const char* text) {
+    return J(text).toStdString();
+}
 
 } // namespace TestSupport
