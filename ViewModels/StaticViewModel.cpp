@@ -80,6 +80,10 @@ std::string shortQuery() {
     return "?prmDB=" + ServiceProtocol::QueryValue(StaticViewModel::TL_STR_SAP_C_DB);
 }
 
+template <class T> QCoro::Task<ListPtr<T>> valueList(const std::string& path) {
+    return ReadList<T>(ServiceRequest::Read(path + shortQuery()));
+}
+
 // application/x-www-form-urlencoded: everything but alphanumerics and "*-._" percent-encoded, blanks as "+".
 std::string formValue(const Text& value) {
     if (!value)
@@ -146,23 +150,23 @@ QCoro::Task<InformationModel> StaticViewModel::GetToken() {
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetPriceLists() {
-    return ReadList<ComboModel>(ServiceRequest::Read("/SAP/GetPriceLists" + shortQuery()));
+    return valueList<ComboModel>("/SAP/GetPriceLists");
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetBPs() {
-    return ReadList<ComboModel>(ServiceRequest::Read("/SAP/GetBPs" + shortQuery()));
+    return valueList<ComboModel>("/SAP/GetBPs");
 }
 
 QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetSalesEmployee() {
-    return ReadList<ComboModelInt>(ServiceRequest::Read("/SAP/GetSalesEmp" + shortQuery()));
+    return valueList<ComboModelInt>("/SAP/GetSalesEmp");
 }
 
 QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetBPGroups() {
-    return ReadList<ComboModelInt>(ServiceRequest::Read("/SAP/GetBPGroups" + shortQuery()));
+    return valueList<ComboModelInt>("/SAP/GetBPGroups");
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetItemCodeFields() {
-    return ReadList<ComboModel>(ServiceRequest::Read("/SAP/GetItemCodeFields" + shortQuery()));
+    return valueList<ComboModel>("/SAP/GetItemCodeFields");
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetOrderFields(EnDocuments pDocument, Int32) {
@@ -171,13 +175,13 @@ QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetOrderFields(EnDocuments pDo
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetTaxCodesFields() {
-    return ReadList<ComboModel>(ServiceRequest::Read("/SAP/GetTaxCodesList" + shortQuery()));
+    return valueList<ComboModel>("/SAP/GetTaxCodesList");
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetFreights() {
-    return ReadList<ComboModel>(ServiceRequest::Read("/SAP/GetFreightsList" + shortQuery()));
+    return valueList<ComboModel>("/SAP/GetFreightsList");
 }
 
 QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetPaymentTerms() {
-    return ReadList<ComboModelInt>(ServiceRequest::Read("/SAP/GetPaymtTrm" + shortQuery()));
+    return valueList<ComboModelInt>("/SAP/GetPaymtTrm");
 }
