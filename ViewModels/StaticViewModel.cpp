@@ -1,0 +1,187 @@
+#include "ViewModels/StaticViewModel.h"
+
+#include "Platform/HttpStatus.h"
+#include "Platform/MemoryStream.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace ServiceProtocol {
+
+std::string QueryValue(const Text& value) {
+    if (!value)
+        return {};
+    return QUrl::toPercentEncoding(QByteArray::fromStdString(*value)).toStdString();
+}
+
+ServiceRequest::ServiceRequest(Platform::HttpMethod method, const std::string& pathAndQuery, std::string body,
+                               std::string contentType, std::pair<Text, Text> header)
+    : method_(std::move(method)), address_(StaticViewModel::TLUrl.value_or(std::string()) + pathAndQuery),
+      body_(std::move(body)), contentType_(std::move(contentType)), header_(std::move(header)) {}
+
+ServiceRequest ServiceRequest::Read(const std::string& pathAndQuery) {
+    return ServiceRequest(Platform::HttpMethod::Get(), pathAndQuery, std::string(), JsonContentType,
+                          StaticViewModel::BearerHeader());
+}
+
+ServiceRequest ServiceRequest::Write(const std::string& pathAndQuery, std::string jsonBody,
+                                     Platform::HttpMethod method) {
+    return ServiceRequest(std::move(method), pathAndQuery, std::move(jsonBody), JsonContentType,
+                          StaticViewModel::BearerHeader());
+}
+
+QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
+    // Everything of this request is copied into the client before the first suspension.
+    client.SetRequestMessage(Platform::MemoryStream(body_), contentType_, "UTF-8",
+                             Platform::ParseAbsoluteUrl(address_), method_, header_);
+    co_return co_await client.SendRequest();
+}
+
+bool BooleanFromReply(const std::string& text) {
+    if (text.empty())
+        return false;
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+    std::string word(first, std::max(first, last));
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    if (word == "true")
+        return true;
+    if (word == "false")
+        return false;
+    throw Json::ReadError("The reply is neither true nor false");
+}
+
+QCoro::Task<bool> ReadBoolean(ServiceRequest request) {
+    try {
+        RESTClient client;
+        const std::string text = co_await request.Send(client);
+        co_return BooleanFromReply(text);
+    } catch (const std::exception&) {
+    }
+    co_return false;
+}
+
+} // namespace ServiceProtocol
+
+using ServiceProtocol::ReadList;
+using ServiceProtocol::ServiceRequest;
+
+namespace {
+
+// The value lists ask for the company database only.
+std::string shortQuery() {
+    return "?prmDB=" + ServiceProtocol::QueryValue(StaticViewModel::TL_STR_SAP_C_DB);
+}
+
+template <class T> QCoro::Task<ListPtr<T>> valueList(const std::string& path) {
+    return ReadList<T>(ServiceRequest::Read(path + shortQuery()));
+}
+
+// application/x-www-form-urlencoded: everything but alphanumerics and "*-._" percent-encoded, blanks as "+".
+std::string formValue(const Text& value) {
+    if (!value)
+        return {};
+    QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(*value), " *", "~");
+    encoded.replace(' ', '+');
+    return encoded.toStdString();
+}
+
+// The token is the access_token text of the reply object, or the text of its first member where it has
+// no access_token. Messages never quote the reply, which holds the secret.
+std::string tokenFromReply(const std::string& text) {
+    nlohmann::ordered_json reply;
+    try {
+        reply = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw Json::ReadError("The token reply is not readable JSON (at byte " + std::to_string(e.byte) +
+                              ")");
+    }
+    if (!reply.is_object() || reply.empty())
+        throw Json::ReadError("The token reply is not a JSON object with members");
+    const auto member = reply.find("access_token");
+    const nlohmann::ordered_json& value = member != reply.end() ? *member : reply.begin().value();
+    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+        throw Json::ReadError("The token reply holds no access token text");
+    return value.get<std::string>();
+}
+
+} // namespace
+
+std::string StaticViewModel::StoreQuery() {
+    using ServiceProtocol::QueryValue;
+    return "?prmDB=" + QueryValue(TL_STR_SAP_C_DB) + "&prmeCommerce=" + QueryValue(TL_STR_ID) +
+           "&prmERPType=" + QueryValue(ToText(TL_STR_ERPTYPE)) +
+           "&prmeCommerceType=" + QueryValue(ToText(TL_STR_ECTYPE));
+}
+
+std::pair<Text, Text> StaticViewModel::BearerHeader() {
+    return {std::string("Authorization"), "Bearer " + TLToken.value_or(std::string())};
+}
+
+QCoro::Task<InformationModel> StaticViewModel::GetToken() {
+    InformationModel outcome;
+    try {
+        const ServiceRequest request(Platform::HttpMethod::Post(), "/token",
+                                     "grant_type=password&Username=" + formValue(TLUser) +
+                                         "&password=" + formValue(TLPass),
+                                     ServiceProtocol::FormContentType, {});
+        RESTClient client;
+        const std::string text = co_await request.Send(client);
+        if (!text.empty() && client.ResponseCode == 200) {
+            TLToken = tokenFromReply(text);
+            outcome.IsOK = true;
+        } else {
+            outcome.ErrorDescription = "Error( " +
+                                       Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
+                                       client.FailureMsg.value_or(std::string()) + " - " +
+                                       client.DetailedMessage.value_or(std::string());
+        }
+    } catch (const std::exception& e) {
+        outcome.ErrorDescription = std::string(e.what());
+    }
+    co_return outcome;
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetPriceLists() {
+    return valueList<ComboModel>("/SAP/GetPriceLists");
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetBPs() {
+    return valueList<ComboModel>("/SAP/GetBPs");
+}
+
+QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetSalesEmployee() {
+    return valueList<ComboModelInt>("/SAP/GetSalesEmp");
+}
+
+QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetBPGroups() {
+    return valueList<ComboModelInt>("/SAP/GetBPGroups");
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetItemCodeFields() {
+    return valueList<ComboModel>("/SAP/GetItemCodeFields");
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetOrderFields(EnDocuments pDocument, Int32) {
+    return ReadList<ComboModel>(ServiceRequest::Read(
+        "/SAP/GetOrderFields" + shortQuery() + "&pData=" + ServiceProtocol::QueryValue(ToText(pDocument))));
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetTaxCodesFields() {
+    return valueList<ComboModel>("/SAP/GetTaxCodesList");
+}
+
+QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetFreights() {
+    return valueList<ComboModel>("/SAP/GetFreightsList");
+}
+
+QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetPaymentTerms() {
+    return valueList<ComboModelInt>("/SAP/GetPaymtTrm");
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "DataModel/ComboModel.h"
+#include "DataModel/ComboModelInt.h"
+#include "DataModel/Enumerations.h"
+#include "DataModel/InformationModel.h"
+#include "DataModel/Json.h"
+#include "DataModel/Types.h"
+#include "Platform/Http.h"
+#include "ViewModels/RESTClient.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+// The static service facade: the process-wide connection and store context and one asynchronous
+// operation per request to the integration service.
+class StaticViewModel {
+public:
+    static inline Text TLUrl, TLUser, TLPass, TLToken;
+    static inline Text TL_STR_SAP_C_DB;
+    static inline EnEcommerceType TL_STR_ECTYPE = static_cast<EnEcommerceType>(0);
+    static inline EnERPType TL_STR_ERPTYPE = static_cast<EnERPType>(0);
+    static inline Text TL_STR_ID;
+
+    static QCoro::Task<InformationModel> GetToken();
+    static QCoro::Task<ListPtr<ComboModel>> GetPriceLists();
+    static QCoro::Task<ListPtr<ComboModel>> GetBPs();
+    static QCoro::Task<ListPtr<ComboModelInt>> GetSalesEmployee();
+    static QCoro::Task<ListPtr<ComboModelInt>> GetBPGroups();
+    static QCoro::Task<ListPtr<ComboModel>> GetItemCodeFields();
+    static QCoro::Task<ListPtr<ComboModel>> GetOrderFields(EnDocuments pDocument, Int32 pType);
+    static QCoro::Task<ListPtr<ComboModel>> GetTaxCodesFields();
+    static QCoro::Task<ListPtr<ComboModel>> GetFreights();
+    static QCoro::Task<ListPtr<ComboModelInt>> GetPaymentTerms();
+
+    // "?prmDB=..&prmeCommerce=..&prmERPType=..&prmeCommerceType=.." from the store context, each value
+    // percent-encoded.
+    [[nodiscard]] static std::string StoreQuery();
+    // "Authorization" with "Bearer " and the token; "Bearer " alone while there is no token.
+    [[nodiscard]] static std::pair<Text, Text> BearerHeader();
+};
+
+// What every request to the integration service shares: how it is built and how its reply is read.
+namespace ServiceProtocol {
+
+inline constexpr const char* JsonContentType = "application/json";
+inline constexpr const char* FormContentType = "application/x-www-form-urlencoded";
+
+// Percent-encodes a query value so that "&", "=", "#" or a blank cannot change the query; plain values
+// stay as they are. An absent value contributes nothing.
+[[nodiscard]] std::string QueryValue(const Text& value);
+
+// A request to the service. It reads the service address (and, for Read and Write, the token) when it is
+// constructed, so a later change of the context does not reach it.
+class ServiceRequest final {
+public:
+    ServiceRequest(Platform::HttpMethod method, const std::string& pathAndQuery, std::string body,
+                   std::string contentType, std::pair<Text, Text> header);
+
+    // GET with an empty JSON body and the bearer header.
+    [[nodiscard]] static ServiceRequest Read(const std::string& pathAndQuery);
+    // The JSON text as body, with the bearer header.
+    [[nodiscard]] static ServiceRequest Write(const std::string& pathAndQuery, std::string jsonBody,
+                                              Platform::HttpMethod method = Platform::HttpMethod::Post());
+
+    [[nodiscard]] const std::string& Address() const { return address_; }
+
+    // Prepares the client with this request and sends it. An address that is no absolute URL fails
+    // before anything is sent. The client must outlive the task; this request need not.
+    [[nodiscard]] QCoro::Task<std::string> Send(RESTClient& client) const;
+
+private:
+    Platform::HttpMethod method_;
+    std::string address_;
+    std::string body_;
+    std::string contentType_;
+    std::pair<Text, Text> header_;
+};
+
+// Reply texts by the service's rules; each throws Json::ReadError for a text it cannot read.
+// An empty text is a list without entries; the JSON literal null is no list (nullptr).
+template <class T> [[nodiscard]] ListPtr<T> ListFromReply(const std::string& text) {
+    if (text.empty())
+        return NewList<T>();
+    return Json::ListFromJson<List<T>>(text);
+}
+// An empty text is a new record; the JSON literal null is no record (nullptr).
+template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::string& text) {
+    if (text.empty())
+        return std::make_shared<T>();
+    return Json::FromJson<T>(text);
+}
+// "true" or "false" in any letter case, white space around it ignored; an empty text is false.
+[[nodiscard]] bool BooleanFromReply(const std::string& text);
+
+// One exchange on a client of its own. A failure status or any error yields the failure value: a new
+// empty list, a new record, false.
+template <class T> QCoro::Task<ListPtr<T>> ReadList(ServiceRequest request) {
+    try {
+        RESTClient client;
+        const std::string text = co_await request.Send(client);
+        co_return ListFromReply<T>(text);
+    } catch (const std::exception&) {
+    }
+    co_return NewList<T>();
+}
+
+template <class T> QCoro::Task<std::shared_ptr<T>> ReadRecord(ServiceRequest request) {
+    try {
+        RESTClient client;
+        const std::string text = co_await request.Send(client);
+        co_return RecordFromReply<T>(text);
+    } catch (const std::exception&) {
+    }
+    co_return std::make_shared<T>();
+}
+
+QCoro::Task<bool> ReadBoolean(ServiceRequest request);
+
+} // namespace ServiceProtocol

@@ -1,0 +1,237 @@
+#include "tests/support/FakeService.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace TestSupport {
+
+namespace {
+
+QByteArray usualReason(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 409:
+        return "Conflict";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+bool hasNoBody(int status) {
+    return (status >= 100 && status < 200) || status == 204 || status == 304;
+}
+
+} // namespace
+
+bool RecordedRequest::HasHeader(const QByteArray& name) const {
+    for (const auto& [key, value] : Headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QByteArray RecordedRequest::Header(const QByteArray& name) const {
+    for (const auto& [key, value] : Headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+std::optional<QByteArray> RecordedRequest::QueryValue(const QByteArray& key) const {
+    if (Query.isEmpty())
+        return std::nullopt;
+    for (const QByteArray& item : Query.split('&')) {
+        const qsizetype eq = item.indexOf('=');
+        QByteArray name = eq < 0 ? item : item.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : item.mid(eq + 1);
+        name.replace('+', ' ');
+        value.replace('+', ' ');
+        if (QByteArray::fromPercentEncoding(name) == key)
+            return QByteArray::fromPercentEncoding(value);
+    }
+    return std::nullopt;
+}
+
+struct FakeService::Connection {
+    QTcpSocket* socket = nullptr;
+    QByteArray buffer;
+    bool busy = false;
+};
+
+FakeService::FakeService(QObject* parent) : QObject(parent) {
+    if (!server_.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("the fake service cannot listen: " + server_.errorString().toStdString());
+    connect(&server_, &QTcpServer::newConnection, this, &FakeService::accept);
+}
+
+std::string FakeService::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(Port());
+}
+
+void FakeService::Script(const QByteArray& method, const QByteArray& path, FakeReply reply) {
+    scripts_[{method, path}] = [reply = std::move(reply)](const RecordedRequest&) { return reply; };
+}
+
+void FakeService::Script(const QByteArray& method, const QByteArray& path, Handler handler) {
+    scripts_[{method, path}] = std::move(handler);
+}
+
+void FakeService::Reset() {
+    scripts_.clear();
+    requests_.clear();
+}
+
+std::vector<RecordedRequest> FakeService::RequestsTo(const QByteArray& path) const {
+    std::vector<RecordedRequest> found;
+    for (const RecordedRequest& request : requests_)
+        if (request.Path == path)
+            found.push_back(request);
+    return found;
+}
+
+const RecordedRequest& FakeService::Last() const {
+    if (requests_.empty())
+        throw std::logic_error("the fake service has received no request");
+    return requests_.back();
+}
+
+void FakeService::accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        auto connection = std::make_shared<Connection>();
+        connection->socket = socket;
+        connect(socket, &QTcpSocket::readyRead, this, [this, connection] {
+            connection->buffer += connection->socket->readAll();
+            process(connection);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+// Takes every complete request from the buffer, one at a time: the next waits until the previous reply
+// has gone out.
+void FakeService::process(const std::shared_ptr<Connection>& connection) {
+    while (!connection->busy) {
+        QByteArray& buffer = connection->buffer;
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.front().trimmed().split(' ');
+        if (requestLine.size() != 3) {
+            connection->busy = true;
+            respond(connection, FakeReply(400).WithContentType({}), true);
+            return;
+        }
+        RecordedRequest request;
+        request.Method = requestLine[0];
+        const QByteArray& target = requestLine[1];
+        const qsizetype question = target.indexOf('?');
+        request.Path = question < 0 ? target : target.left(question);
+        request.Query = question < 0 ? QByteArray() : target.mid(question + 1);
+        qsizetype length = 0;
+        bool close = requestLine[2] == "HTTP/1.0";
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray& line = lines[i];
+            const qsizetype colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            QByteArray name = line.left(colon).trimmed();
+            // Only the blank after the colon and the line end go, so "Bearer " is recorded as sent.
+            QByteArray value = line.mid(colon + 1);
+            if (value.endsWith('\r'))
+                value.chop(1);
+            while (value.startsWith(' ') || value.startsWith('\t'))
+                value.remove(0, 1);
+            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                length = value.trimmed().toLongLong();
+            else if (name.compare("Connection", Qt::CaseInsensitive) == 0)
+                close = value.trimmed().compare("close", Qt::CaseInsensitive) == 0;
+            request.Headers.append({std::move(name), std::move(value)});
+        }
+        const qsizetype bodyStart = headEnd + 4;
+        if (buffer.size() < bodyStart + length)
+            return;
+        request.Body = buffer.mid(bodyStart, length);
+        buffer.remove(0, bodyStart + length);
+
+        requests_.push_back(request);
+        FakeReply reply = answer(requests_.back());
+        connection->busy = true;
+        if (reply.DelayMs > 0) {
+            QTimer::singleShot(reply.DelayMs, connection->socket,
+                               [this, connection, reply = std::move(reply), close] {
+                                   respond(connection, reply, close);
+                                   process(connection);
+                               });
+            return;
+        }
+        respond(connection, reply, close);
+    }
+}
+
+void FakeService::respond(const std::shared_ptr<Connection>& connection, const FakeReply& reply, bool close) {
+    QTcpSocket* socket = connection->socket;
+    if (reply.Drop) {
+        socket->abort();
+        return;
+    }
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' +
+                     reply.Reason.value_or(usualReason(reply.Status)) + "\r\n";
+    if (!reply.ContentType.isEmpty())
+        out += "Content-Type: " + reply.ContentType + "\r\n";
+    if (!hasNoBody(reply.Status))
+        out += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n";
+    const bool cut = reply.CutBodyAt >= 0;
+    if (close || cut)
+        out += "Connection: close\r\n";
+    out += "\r\n";
+    if (!hasNoBody(reply.Status))
+        out += cut ? reply.Body.left(reply.CutBodyAt) : reply.Body;
+    socket->write(out);
+    if (close || cut) {
+        socket->disconnectFromHost();
+        return;
+    }
+    connection->busy = false;
+}
+
+FakeReply FakeService::answer(const RecordedRequest& request) const {
+    const auto script = scripts_.find({request.Method, request.Path});
+    if (script == scripts_.end())
+        return FakeReply(404).WithContentType({});
+    return script->second(request);
+}
+
+} // namespace TestSupport
