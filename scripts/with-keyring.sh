@@ -7,4 +7,5 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$data" "$runtime"' EXIT
 export XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$runtime"
+export TRADELOOM_KEYRING=1
 dbus-run-session -- sh -c 'printf %s throwaway | gnome-keyring-daemon --unlock --components=secrets >/dev/null; exec "$@"' sh "$@"
