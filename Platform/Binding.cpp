@@ -52,13 +52,16 @@ ObservableListModelBase* listModelOf(QAbstractItemModel* model) {
     return list;
 }
 
+// An absent text shows as the empty text; an unchanged one is not set again, which would move the cursor.
+template <class W> void showText(W* widget, const QVariant& value) {
+    const QString text = value.isValid() ? value.toString() : QString();
+    if (widget->text() != text)
+        widget->setText(text);
+}
+
 BindingTarget textBox(QLineEdit* box, UpdateTrigger trigger) {
     return BindingTarget{box,
-                         [box](const QVariant& value) {
-                             const QString text = value.isValid() ? value.toString() : QString();
-                             if (box->text() != text)
-                                 box->setText(text);
-                         },
+                         [box](const QVariant& value) { showText(box, value); },
                          [box] { return std::optional<QVariant>(box->text()); },
                          [box](QObject* context, std::function<void()> changed) {
                              QObject::connect(box, &QLineEdit::textChanged, context,
@@ -80,11 +83,7 @@ BindingTarget PasswordOf(QLineEdit* box) {
 
 BindingTarget TextOf(QLabel* block) {
     return BindingTarget{block,
-                         [block](const QVariant& value) {
-                             const QString text = value.isValid() ? value.toString() : QString();
-                             if (block->text() != text)
-                                 block->setText(text);
-                         },
+                         [block](const QVariant& value) { showText(block, value); },
                          [block] { return std::optional<QVariant>(block->text()); },
                          {},
                          UpdateTrigger::PropertyChanged,
