@@ -1,17 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QVariant>
+#include "Platform/ValueConverter.h"
 
-// A value converter of page bindings: value, target type, parameter, language.
-class IValueConverter {
-public:
-    virtual ~IValueConverter() = default;
-    virtual QVariant Convert(const QVariant& value, int targetType, const QVariant& parameter,
-                             const QString& language) const = 0;
-    virtual QVariant ConvertBack(const QVariant& value, int targetType, const QVariant& parameter,
-                                 const QString& language) const = 0;
-};
+using Platform::IValueConverter;
 
 // Passes values through unchanged in both directions.
 class Converters final : public IValueConverter {

@@ -1,0 +1,7 @@
+#include "Platform/Page.h"
+
+namespace Platform {
+
+void Page::OnNavigatedTo(const QVariant&) {}
+
+} // namespace Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/MessageDialog.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace TestSupport {
+
+struct ShownDialog {
+    QString content;
+    std::optional<QString> title;
+};
+
+// While it lives, message dialogs are recorded here instead of shown, and each counts as closed at once.
+class RecordingPresenter final : public Platform::IMessagePresenter {
+public:
+    RecordingPresenter() : previous_(Platform::MessageDialog::SetPresenter(this)) {}
+    ~RecordingPresenter() override { Platform::MessageDialog::SetPresenter(previous_); }
+    RecordingPresenter(const RecordingPresenter&) = delete;
+    RecordingPresenter& operator=(const RecordingPresenter&) = delete;
+
+    void Present(const QString& content, const std::optional<QString>& title,
+                 std::function<void()> closed) override {
+        shown.push_back(ShownDialog{content, title});
+        if (closed)
+            closed();
+    }
+
+    std::vector<ShownDialog> shown;
+
+private:
+    Platform::IMessagePresenter* previous_;
+};
+
+} // namespace TestSupport
