@@ -8,6 +8,7 @@
 #include "DataModel/Types.h"
 #include "Platform/Http.h"
 #include "ViewModels/RESTClient.h"
+#include "ViewModels/StoreTreeViewModel.h"
 
 #include <QCoro/QCoroTask>
 
@@ -36,6 +37,18 @@ public:
     static QCoro::Task<ListPtr<ComboModel>> GetTaxCodesFields();
     static QCoro::Task<ListPtr<ComboModel>> GetFreights();
     static QCoro::Task<ListPtr<ComboModelInt>> GetPaymentTerms();
+
+    // The store menu: a new token (whatever its outcome), then every store of the service.
+    static QCoro::Task<ListPtr<StoreTreeViewModel>> GetStores();
+
+    // Commands on one store. The store is shared so that it outlives a command nobody waits for.
+    static QCoro::Task<bool> SaveSettings(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<bool> GetERPSession(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<bool> GetEcommerceSession(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<bool> Maintenance(std::shared_ptr<StoreTreeViewModel> pStore, EnMaintenanceType prmMaintenanceType,
+                                         Platform::HttpMethod prmMethod);
+    static QCoro::Task<bool> Sync(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<bool> SyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore);
 
     // "?prmDB=..&prmeCommerce=..&prmERPType=..&prmeCommerceType=.." from the store context, each value
     // percent-encoded.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/ObservableList.h"
+#include "ViewModels/StoreTreeViewModel.h"
+#include "ViewModels/ViewModelBase.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+using StoreList = std::shared_ptr<Platform::ObservableList<StoreTreeViewModel>>;
+
+// The shell's view model: the store menu and the configuration menu with their selections. Held by
+// std::shared_ptr, so that the menu load, which nobody waits for, keeps it alive.
+class MainPageViewModel : public ViewModelBase, public std::enable_shared_from_this<MainPageViewModel> {
+public:
+    MainPageViewModel();
+
+    [[nodiscard]] const StoreList& Stores() const { return stores_; }
+    void setStores(StoreList value) { stores_ = std::move(value); }
+    [[nodiscard]] const StoreList& MenuConfigItems() const { return menuConfigItems_; }
+    void setMenuConfigItems(StoreList value) { menuConfigItems_ = std::move(value); }
+    [[nodiscard]] const std::shared_ptr<StoreTreeViewModel>& SelectedStore() const { return selectedStore_; }
+    // A real store (not "Start", not "Wizzard") also becomes the facade's store context.
+    void setSelectedStore(std::shared_ptr<StoreTreeViewModel> value);
+    [[nodiscard]] const std::shared_ptr<StoreTreeViewModel>& SelectedConfigMenuItem() const {
+        return selectedConfigMenuItem_;
+    }
+    void setSelectedConfigMenuItem(std::shared_ptr<StoreTreeViewModel> value);
+
+    // Builds both menus once per run: "Start", the service's stores with their value lists started,
+    // "Wizzard"; "Settings"; then selects "Start". Everything up to the store list request happens before
+    // the call returns.
+    QCoro::Task<> GetStores();
+
+    // The glyphs of the menu entries.
+    static constexpr char16_t StartGlyph = u'\uE8FC';
+    static constexpr char16_t SettingsGlyph = u'\uE115';
+    static constexpr char16_t StoreGlyph = u'\uE719';
+    static constexpr char16_t WizardGlyph = u'\uE11F';
+
+private:
+    StoreList stores_;
+    StoreList menuConfigItems_;
+    std::shared_ptr<StoreTreeViewModel> selectedStore_;
+    std::shared_ptr<StoreTreeViewModel> selectedConfigMenuItem_;
+};
