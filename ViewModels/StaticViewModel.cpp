@@ -185,3 +185,8 @@ QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetFreights() {
 QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetPaymentTerms() {
     return valueList<ComboModelInt>("/SAP/GetPaymtTrm");
 }
+
+QCoro::Task<ListPtr<StoreTreeViewModel>> StaticViewModel::GetStores() {
+    co_await GetToken(); // whatever it yields, the list request follows with the token held now
+    co_return co_await ReadList<StoreTreeViewModel>(ServiceRequest::Read("/Store/All"));
+}
