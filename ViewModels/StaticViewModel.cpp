@@ -36,10 +36,11 @@ ServiceRequest ServiceRequest::Write(const std::string& pathAndQuery, std::strin
 }
 
 QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
-    // Everything of this request is copied into the client before the first suspension.
+    // Everything of this request is copied into the client before it is sent; an address that does not
+    // parse throws here, before anything is sent. No frame of its own: thousands may be in flight.
     client.SetRequestMessage(Platform::MemoryStream(body_), contentType_, "UTF-8",
                              Platform::ParseAbsoluteUrl(address_), method_, header_);
-    co_return co_await client.SendRequest();
+    return client.SendRequest();
 }
 
 bool BooleanFromReply(const std::string& text) {
