@@ -45,7 +45,9 @@ QCoro::Task<> MessageDialog::ShowAsync() const {
         if (auto waiter = std::exchange(state->waiter, {}))
             waiter.resume();
     });
-    co_await Closed{state};
+    // g++ 12 destroys a temporary awaiter twice; a named one is destroyed once.
+    Closed closed{state};
+    co_await closed;
 }
 
 } // namespace Platform
