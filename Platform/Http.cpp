@@ -106,7 +106,7 @@ QUrl ParseAbsoluteUrl(std::string_view text) {
     return url;
 }
 
-QCoro::Task<HttpReply> SendHttp(HttpRequest request) {
+QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
     checkSendable(request);
     QNetworkRequest wire(request.Url);
     if (!request.ContentType.isEmpty())

@@ -73,7 +73,8 @@ private:
 };
 
 // Sends the request through the process-wide access manager, whose connections are pooled and reused.
-// Redirects, caching, cookies, proxies and time-outs are the library's defaults.
-[[nodiscard]] QCoro::Task<HttpReply> SendHttp(HttpRequest request);
+// Redirects, caching, cookies, proxies and time-outs are the library's defaults. The request is read only
+// before the task first waits, so a caller's temporary will do; thousands may be in flight, so no copy.
+[[nodiscard]] QCoro::Task<HttpReply> SendHttp(const HttpRequest& request);
 
 } // namespace Platform
