@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Binding.h"
+#include "Platform/Frame.h"
+#include "Platform/ObservableListModel.h"
+#include "Platform/Page.h"
+#include "ViewModels/Converters.h"
+#include "ViewModels/MainPageViewModel.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace Ui {
+class MainPage;
+}
+
+namespace Views {
+
+// The shell: the store menu and the configuration menu in a side pane, and the content frame in which
+// they open their pages. Lives for the whole run.
+class MainPage final : public Platform::Page {
+public:
+    MainPage();
+    ~MainPage() override;
+
+    // The shell's content frame, through which the other pages navigate and go back.
+    static inline QPointer<Platform::Frame> MainPageFrame;
+
+    // The page's data context.
+    [[nodiscard]] const std::shared_ptr<MainPageViewModel>& ViewModel() const { return viewModel; }
+
+    void HamburgerButton_Click();
+    void IconsListBox_SelectionChanged();
+    void IconsSettingsListView_SelectionChanged();
+
+private:
+    using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
+
+    void InitializeComponent();
+    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
+                                                 QPointer<MainPage> page);
+
+    std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
+    std::shared_ptr<MainPageViewModel> viewModel;
+    std::unique_ptr<Ui::MainPage> ui;
+    MenuModel* storeMenu_ = nullptr;
+    MenuModel* configMenu_ = nullptr;
+    std::unique_ptr<Platform::BindingSet> Bindings;
+};
+
+} // namespace Views
