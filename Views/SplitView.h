@@ -11,7 +11,7 @@ public:
     explicit SplitView(QWidget* parent = nullptr) : QWidget(parent) {}
 
     static constexpr int CompactPaneLength = 48;
-    static constexpr int OpenPaneLength = 240;
+    static constexpr int OpenPaneLength = 260;
 
     [[nodiscard]] bool IsPaneOpen() const { return open_; }
     void SetIsPaneOpen(bool open);

@@ -31,8 +31,8 @@ struct Shop {
 };
 
 const Shop shops[] = {
-    {"1", "Alpine Outfitters", "https://shop.alpine-outfitters.example", "SBO_ALPINE", "Alpine Outfitters GmbH",
-     "2024-05-14T06:30:00", 1},
+    {"1", "Alpine Outfitters", "https://shop.alpine-outfitters.example", "SBO_ALPINE",
+     "Alpine Outfitters GmbH", "2024-05-14T06:30:00", 1},
     {"2", "Harbor Home & Garden", "https://www.harborhome.example", "SBO_HARBOR", "Harbor Home & Garden Ltd.",
      "2024-05-14T06:45:00", 0},
     {"3", "Copperleaf Coffee Roasters", "https://copperleaf-coffee.example", "SBO_COPPERLEAF",
@@ -116,8 +116,10 @@ std::map<QByteArray, std::string> valueLists() {
                                {"C30000", "Marketplace Orders"},
                                {"C40000", "Key Accounts"}})},
         {"/SAP/GetSalesEmp",
-         numbers({{-1, "-No Sales Employee-"}, {1, "Sophie Klein"}, {2, "Marco Rossi"}, {3, "Aisha Rahman"}})},
-        {"/SAP/GetBPGroups", numbers({{100, "Customers"}, {101, "Web Shop"}, {102, "Wholesale"}, {103, "Distributors"}})},
+         numbers(
+             {{-1, "-No Sales Employee-"}, {1, "Sophie Klein"}, {2, "Marco Rossi"}, {3, "Aisha Rahman"}})},
+        {"/SAP/GetBPGroups",
+         numbers({{100, "Customers"}, {101, "Web Shop"}, {102, "Wholesale"}, {103, "Distributors"}})},
         {"/SAP/GetItemCodeFields", codes({{"ItemCode", "Item No."},
                                           {"ItemName", "Item Description"},
                                           {"CodeBars", "Bar Code"},
@@ -125,8 +127,10 @@ std::map<QByteArray, std::string> valueLists() {
                                           {"U_WebSKU", "Web SKU (UDF)"}})},
         {"/SAP/GetTaxCodesList",
          codes({{"EX", "Exempt"}, {"S1", "Output VAT 19%"}, {"S2", "Output VAT 7%"}, {"S0", "Zero Rated"}})},
-        {"/SAP/GetFreightsList",
-         codes({{"1", "Shipping"}, {"2", "Express Shipping"}, {"3", "Handling Fee"}, {"4", "Shipping Discount"}})},
+        {"/SAP/GetFreightsList", codes({{"1", "Shipping"},
+                                        {"2", "Express Shipping"},
+                                        {"3", "Handling Fee"},
+                                        {"4", "Shipping Discount"}})},
         {"/SAP/GetPaymtTrm",
          numbers({{-1, "Cash Basic"}, {1, "Net 30"}, {2, "Net 60"}, {3, "Prepaid / Credit Card"}})},
         {"/SAP/GetOrderFields", codes({{"NumAtCard", "Customer Ref. No."},
@@ -152,11 +156,12 @@ FakeReply json(int status, std::string body) {
 void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
     const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     service.Script("POST", "/token", [user, password, token](const RecordedRequest& request) {
-        if (formValue(request.Body, "grant_type") != "password" || formValue(request.Body, "Username") != user ||
-            formValue(request.Body, "password") != password)
+        if (formValue(request.Body, "grant_type") != "password" ||
+            formValue(request.Body, "Username") != user || formValue(request.Body, "password") != password)
             return FakeReply(400, "{\"error\":\"invalid_grant\",\"error_description\":\"The user name or "
                                   "password is incorrect.\"}");
-        return FakeReply(200, "{\"access_token\":\"" + token + "\",\"token_type\":\"bearer\",\"expires_in\":86399}");
+        return FakeReply(200, "{\"access_token\":\"" + token +
+                                  "\",\"token_type\":\"bearer\",\"expires_in\":86399}");
     });
 
     const auto withToken = [token](std::string body) {
