@@ -10,4 +10,7 @@ namespace Views {
 // empty icon for any other text.
 [[nodiscard]] QIcon GlyphIcon(const Text& glyph);
 
+// The three bars of the button that opens and closes the menu pane.
+[[nodiscard]] QIcon HamburgerIcon();
+
 } // namespace Views

@@ -52,6 +52,7 @@ void MainPage::InitializeComponent() {
     ui = std::make_unique<Ui::MainPage>();
     ui->setupUi(this);
     ui->MySplitView->SetIsPaneOpen(true);
+    ui->HamburgerButton->setIcon(HamburgerIcon());
 
     storeMenu_ = menuModel(ui->IconsListView).release();
     ui->IconsListView->setModel(storeMenu_);
