@@ -9,6 +9,9 @@
 #include "ui_MainPage.h"
 
 #include <QItemSelectionModel>
+#include <QTimer>
+
+#include <utility>
 
 namespace Views {
 
@@ -41,7 +44,6 @@ MainPage::MainPage() {
     StoredSettings::EnsureContainer();
     InitializeComponent();
     MainPageFrame = ui->MyFrame;
-    Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel, this));
 }
 
 MainPage::~MainPage() = default;
@@ -81,6 +83,16 @@ void MainPage::InitializeComponent() {
     connect(ui->IconConfigListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { IconsSettingsListView_SelectionChanged(); });
     connect(ui->HamburgerButton, &QToolButton::clicked, this, [this] { HamburgerButton_Click(); });
+}
+
+void MainPage::paintEvent(QPaintEvent* event) {
+    Page::paintEvent(event);
+    if (std::exchange(painted_, true))
+        return;
+    // Reading the stored settings loads the credential store's library and reaches the desktop's keyring,
+    // which would hold back the window: they are read as soon as the shell has been painted once.
+    QTimer::singleShot(0, this,
+                       [this] { Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel, this)); });
 }
 
 QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,

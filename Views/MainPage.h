@@ -18,7 +18,8 @@ class MainPage;
 namespace Views {
 
 // The shell: the store menu and the configuration menu in a side pane, and the content frame in which
-// they open their pages. Lives for the whole run.
+// they open their pages. Lives for the whole run. The stored settings are read, and the menus loaded,
+// once it has been painted.
 class MainPage final : public Platform::Page {
 public:
     MainPage();
@@ -34,6 +35,9 @@ public:
     void IconsListBox_SelectionChanged();
     void IconsSettingsListView_SelectionChanged();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
 
@@ -47,6 +51,7 @@ private:
     MenuModel* storeMenu_ = nullptr;
     MenuModel* configMenu_ = nullptr;
     std::unique_ptr<Platform::BindingSet> Bindings;
+    bool painted_ = false;
 };
 
 } // namespace Views

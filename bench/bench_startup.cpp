@@ -14,29 +14,42 @@
 #include <vector>
 
 // Time from starting a program to its window's first paint: the client, with its settings still
-// "Please Specify", beside an empty QMainWindow program built the same way. Under scripts/with-keyring.sh
-// the keyring holds the service password first. Goal: a ratio of at most 1.5.
+// "Please Specify", beside an empty QMainWindow program built the same way; for the client also the time
+// until its store menu has loaded and opened the start page. Under scripts/with-keyring.sh the keyring
+// holds the service password first. Goal: a first-paint ratio of at most 1.5.
 namespace {
 
 constexpr int runs = 31;
 
-// From starting the program to its notice of the first paint; its exit is not counted.
-double startupMs(const QString& program, const QProcessEnvironment& environment) {
+struct Times {
+    double painted = 0;
+    double complete = 0;
+};
+
+// From starting the program to each of its notices; its exit is not counted.
+Times startup(const QString& program, const QProcessEnvironment& environment, bool waitForComplete) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     QElapsedTimer clock;
     clock.start();
     process.start();
-    while (!process.readAllStandardOutput().contains("painted")) {
+    Times times;
+    QByteArray said;
+    while (times.painted == 0 || (waitForComplete && times.complete == 0)) {
         if (!process.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "%s painted nothing\n", qPrintable(program));
+            std::fprintf(stderr, "%s: no paint\n", qPrintable(program));
             std::exit(1);
         }
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        said += process.readAllStandardOutput();
+        if (times.painted == 0 && said.contains("painted"))
+            times.painted = now;
+        if (times.complete == 0 && said.contains("complete"))
+            times.complete = now;
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     process.waitForFinished(10000);
-    return ms;
+    return times;
 }
 
 double median(std::vector<double> values) {
@@ -53,8 +66,8 @@ int main(int argc, char** argv) {
     StoredSettings::EnsureContainer();
     const bool keyring = qgetenv("TRADELOOM_KEYRING") == "1";
     if (keyring) {
-        const auto failure = TestSupport::Await(
-            StoredSettings::Write(StoredSettings::NotGiven, StoredSettings::NotGiven, std::string("bench-pw")));
+        const auto failure = TestSupport::Await(StoredSettings::Write(
+            StoredSettings::NotGiven, StoredSettings::NotGiven, std::string("bench-pw")));
         if (failure) {
             std::fprintf(stderr, "%s\n", failure->c_str());
             return 1;
@@ -64,23 +77,26 @@ int main(int argc, char** argv) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains("QT_QPA_PLATFORM") && !environment.contains("DISPLAY"))
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-    const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();
+    const QString empty = QCoreApplication::applicationDirPath() + QDir::separator() + "startup_empty";
+    const QString shell = QCoreApplication::applicationDirPath() + QDir::separator() + "startup_shell";
     // One start each before measuring, so that both find their libraries in the page cache; then the two
     // take turns, so that a busy moment of the machine weighs on both alike.
-    (void)startupMs(folder + "startup_empty", environment);
-    (void)startupMs(folder + "startup_shell", environment);
-    std::vector<double> emptyRuns, shellRuns;
+    (void)startup(empty, environment, false);
+    (void)startup(shell, environment, true);
+    std::vector<double> emptyPainted, shellPainted, shellComplete;
     for (int i = 0; i < runs; ++i) {
-        emptyRuns.push_back(startupMs(folder + "startup_empty", environment));
-        shellRuns.push_back(startupMs(folder + "startup_shell", environment));
+        emptyPainted.push_back(startup(empty, environment, false).painted);
+        const Times times = startup(shell, environment, true);
+        shellPainted.push_back(times.painted);
+        shellComplete.push_back(times.complete);
     }
-    const double empty = median(emptyRuns);
-    const double shell = median(shellRuns);
-    std::printf("start to first paint, median of %d runs, platform %s\n", runs,
-                qPrintable(environment.value("QT_QPA_PLATFORM", "from DISPLAY")));
-    std::printf("  empty QMainWindow program: %7.1f ms\n", empty);
-    std::printf("  Tradeloom shell:           %7.1f ms  (settings \"Please Specify\", %s)\n", shell,
-                keyring ? "password stored in a real keyring" : "no keyring");
-    std::printf("ratio: %.2f\n", shell / empty);
+
+    std::printf("start to first paint, median of %d runs, platform %s; settings \"Please Specify\", %s\n",
+                runs, qPrintable(environment.value("QT_QPA_PLATFORM", "from DISPLAY")),
+                keyring ? "service password stored in a real keyring" : "no keyring");
+    std::printf("  empty QMainWindow program:               %6.1f ms\n", median(emptyPainted));
+    std::printf("  Tradeloom shell, first paint:            %6.1f ms\n", median(shellPainted));
+    std::printf("  Tradeloom shell, menu and start page in: %6.1f ms\n", median(shellComplete));
+    std::printf("ratio: %.2f\n", median(shellPainted) / median(emptyPainted));
     return 0;
 }

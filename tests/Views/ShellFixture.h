@@ -63,13 +63,14 @@ public:
         Fake.Script("GET", "/Store/All", FakeReply(200, stores).WithDelay(delayMs));
     }
 
-    // Creates and shows the shell.
+    // Creates and shows the shell, and waits until it has read the stored settings.
     Views::MainPage& Open() {
         Page = std::make_unique<Views::MainPage>();
         Page->resize(1000, 640);
         Page->show();
         Page->activateWindow();
         (void)QTest::qWaitForWindowActive(Page.get());
+        (void)QTest::qWaitFor([] { return StaticViewModel::TLUrl.has_value(); });
         return *Page;
     }
 
