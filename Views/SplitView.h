@@ -10,7 +10,7 @@ class SplitView final : public QWidget {
 public:
     explicit SplitView(QWidget* parent = nullptr) : QWidget(parent) {}
 
-    static constexpr int CompactPaneLength = 48;
+    static constexpr int CompactPaneLength = 44;
     static constexpr int OpenPaneLength = 260;
 
     [[nodiscard]] bool IsPaneOpen() const { return open_; }
