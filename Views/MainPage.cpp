@@ -63,20 +63,12 @@ void MainPage::InitializeComponent() {
 
     MainPageViewModel* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
-    Bindings->Add(Binding{"Stores", Property([vm] { return vm->Stores(); }),
-                          Platform::ItemsOf(ui->IconsListView), BindingMode::OneTime});
-    Bindings->Add(Binding{"SelectedStore",
-                          Property([vm] { return vm->SelectedStore(); },
-                                   [vm](StorePtr entry) { vm->setSelectedStore(std::move(entry)); }),
-                          Platform::SelectedItemOf(ui->IconsListView), BindingMode::TwoWay,
-                          "ObjectConverter"});
-    Bindings->Add(Binding{"MenuConfigItems", Property([vm] { return vm->MenuConfigItems(); }),
-                          Platform::ItemsOf(ui->IconConfigListView), BindingMode::OneTime});
-    Bindings->Add(Binding{"SelectedConfigMenuItem",
-                          Property([vm] { return vm->SelectedConfigMenuItem(); },
-                                   [vm](StorePtr entry) { vm->setSelectedConfigMenuItem(std::move(entry)); }),
-                          Platform::SelectedItemOf(ui->IconConfigListView), BindingMode::TwoWay,
-                          "ObjectConverter"});
+    BindMenu(ui->IconsListView, {"Stores", [vm] { return vm->Stores(); }},
+             {"SelectedStore", [vm] { return vm->SelectedStore(); },
+              [vm](StorePtr entry) { vm->setSelectedStore(std::move(entry)); }});
+    BindMenu(ui->IconConfigListView, {"MenuConfigItems", [vm] { return vm->MenuConfigItems(); }},
+             {"SelectedConfigMenuItem", [vm] { return vm->SelectedConfigMenuItem(); },
+              [vm](StorePtr entry) { vm->setSelectedConfigMenuItem(std::move(entry)); }});
 
     connect(ui->IconsListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { IconsListBox_SelectionChanged(); });
@@ -93,6 +85,12 @@ void MainPage::paintEvent(QPaintEvent* event) {
     // which would hold back the window: they are read as soon as the shell has been painted once.
     QTimer::singleShot(0, this,
                        [this] { Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel, this)); });
+}
+
+void MainPage::BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection) {
+    Bindings->Add(Binding{items.path, Property(items.get), Platform::ItemsOf(menu), BindingMode::OneTime});
+    Bindings->Add(Binding{selection.path, Property(selection.get, selection.set),
+                          Platform::SelectedItemOf(menu), BindingMode::TwoWay, "ObjectConverter"});
 }
 
 QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,

@@ -9,7 +9,11 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
+
+class QListView;
 
 namespace Ui {
 class MainPage;
@@ -41,7 +45,19 @@ protected:
 private:
     using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
 
+    // A menu's entries are bound once; its selected entry both ways.
+    struct MenuItems {
+        const char* path;
+        std::function<StoreList()> get;
+    };
+    struct MenuSelection {
+        const char* path;
+        std::function<std::shared_ptr<StoreTreeViewModel>()> get;
+        std::function<void(std::shared_ptr<StoreTreeViewModel>)> set;
+    };
+
     void InitializeComponent();
+    void BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection);
     static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
                                                  QPointer<MainPage> page);
 

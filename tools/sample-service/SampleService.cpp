@@ -84,10 +84,12 @@ std::string storeList() {
     return Json::ListToJson(stores);
 }
 
-std::string codes(std::vector<std::pair<const char*, const char*>> entries) {
-    List<ComboModel> list;
+// A choice list of ComboModel or ComboModelInt entries, as code and name.
+template <class Entry>
+std::string choices(std::vector<std::pair<decltype(Entry::Code), const char*>> entries) {
+    List<Entry> list;
     for (const auto& [code, name] : entries) {
-        auto entry = std::make_shared<ComboModel>();
+        auto entry = std::make_shared<Entry>();
         entry->Code = code;
         entry->Name = name;
         list.push_back(std::move(entry));
@@ -95,16 +97,8 @@ std::string codes(std::vector<std::pair<const char*, const char*>> entries) {
     return Json::ListToJson(list);
 }
 
-std::string numbers(std::vector<std::pair<Int32, const char*>> entries) {
-    List<ComboModelInt> list;
-    for (const auto& [code, name] : entries) {
-        auto entry = std::make_shared<ComboModelInt>();
-        entry->Code = code;
-        entry->Name = name;
-        list.push_back(std::move(entry));
-    }
-    return Json::ListToJson(list);
-}
+const auto codes = choices<ComboModel>;
+const auto numbers = choices<ComboModelInt>;
 
 // The ERP value lists under their paths; the same for every company database.
 std::map<QByteArray, std::string> valueLists() {
