@@ -56,8 +56,7 @@ void MainPage::InitializeComponent() {
     ui->MySplitView->SetIsPaneOpen(true);
     ui->HamburgerButton->setIcon(HamburgerIcon());
 
-    storeMenu_ = menuModel(ui->IconsListView).release();
-    ui->IconsListView->setModel(storeMenu_);
+    ui->IconsListView->setModel(menuModel(ui->IconsListView).release());
     configMenu_ = menuModel(ui->IconConfigListView).release();
     ui->IconConfigListView->setModel(configMenu_);
 
@@ -110,7 +109,7 @@ void MainPage::HamburgerButton_Click() {
 }
 
 void MainPage::IconsListBox_SelectionChanged() {
-    const StorePtr& selected = viewModel->SelectedStore();
+    const StorePtr selected = viewModel->SelectedStore();
     if (!selected)
         return;
     // The store page (1) and the wizard (-1) are not served yet: like any other type, they open nothing.

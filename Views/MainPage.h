@@ -64,7 +64,6 @@ private:
     std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
     std::shared_ptr<MainPageViewModel> viewModel;
     std::unique_ptr<Ui::MainPage> ui;
-    MenuModel* storeMenu_ = nullptr;
     MenuModel* configMenu_ = nullptr;
     std::unique_ptr<Platform::BindingSet> Bindings;
     bool painted_ = false;
