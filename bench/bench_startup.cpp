@@ -19,7 +19,7 @@
 // holds the service password first. Goal: a first-paint ratio of at most 1.5.
 namespace {
 
-constexpr int runs = 31;
+constexpr int runs = 51;
 
 struct Times {
     double painted = 0;
@@ -57,6 +57,10 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,12 +95,17 @@ int main(int argc, char** argv) {
         shellComplete.push_back(times.complete);
     }
 
-    std::printf("start to first paint, median of %d runs, platform %s; settings \"Please Specify\", %s\n",
-                runs, qPrintable(environment.value("QT_QPA_PLATFORM", "from DISPLAY")),
-                keyring ? "service password stored in a real keyring" : "no keyring");
-    std::printf("  empty QMainWindow program:               %6.1f ms\n", median(emptyPainted));
-    std::printf("  Tradeloom shell, first paint:            %6.1f ms\n", median(shellPainted));
-    std::printf("  Tradeloom shell, menu and start page in: %6.1f ms\n", median(shellComplete));
+    std::printf(
+        "start to first paint, median (fastest) of %d runs, platform %s; settings \"Please Specify\", %s\n",
+        runs, qPrintable(environment.value("QT_QPA_PLATFORM", "from DISPLAY")),
+        keyring ? "service password stored in a real keyring" : "no keyring");
+    const auto row = [](const char* what, const std::vector<double>& times) {
+        std::printf("  %-40s %6.1f ms (%5.1f ms)\n", what, median(times), fastest(times));
+    };
+    row("empty QMainWindow program:", emptyPainted);
+    row("Tradeloom shell, first paint:", shellPainted);
+    row("Tradeloom shell, menu and start page in:", shellComplete);
+    std::printf("fastest ratio: %.2f\n", fastest(shellPainted) / fastest(emptyPainted));
     std::printf("ratio: %.2f\n", median(shellPainted) / median(emptyPainted));
     return 0;
 }
