@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "App.h"
 
-int main() {
-    std::puts("Tradeloom: the window is not built yet; run the tests with scripts/test.sh.");
-    return 0;
+#include <memory>
+
+int main(int argc, char** argv) {
+    return Platform::Application::Start(argc, argv, [] { return std::make_unique<App>(); });
 }

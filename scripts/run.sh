@@ -1,6 +1,36 @@
 #!/usr/bin/env bash
-# Builds the client and starts it.
+# Builds the client and starts it against the sample service (tools/sample-service). The run has settings
+# of its own in a throwaway folder and a throwaway keyring, so the user's own settings and keyring are
+# never touched; the sample service stops when the client exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-exec build/tradeloom "$@"
+
+demo=$(mktemp -d)
+chmod 700 "$demo"
+service=""
+cleanup() {
+  if [ -n "$service" ]; then kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; fi
+  rm -rf "$demo"
+}
+trap cleanup EXIT
+
+# A login made up for this run only; the throwaway settings hold it as a password given in plain form.
+user=demo
+password=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
+TRADELOOM_SAMPLE_USER=$user TRADELOOM_SAMPLE_PASSWORD=$password build/sample-service >"$demo/address" &
+service=$!
+for _ in $(seq 50); do
+  [ -s "$demo/address" ] && break
+  sleep 0.1
+done
+url=$(head -n 1 "$demo/address")
+if [ -z "$url" ]; then
+  echo "run.sh: the sample service did not start" >&2
+  exit 1
+fi
+
+mkdir -p "$demo/config/Tradeloom"
+printf '[Tradeloom]\nURL=%s\nUser=%s\nPass=%s\n' "$url" "$user" "$password" >"$demo/config/Tradeloom/Tradeloom.ini"
+echo "Tradeloom: trying the client against the sample service at $url"
+XDG_CONFIG_HOME="$demo/config" bash scripts/with-keyring.sh build/tradeloom "$@"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Platform/Binding.h"
+#include "Platform/Frame.h"
+#include "Platform/ObservableListModel.h"
+#include "Platform/Page.h"
+#include "ViewModels/Converters.h"
+#include "ViewModels/MainPageViewModel.h"
+
+#include <QPointer>
+
+#include <functional>
+
+#include <memory>
+
+class QListView;
+
+namespace Ui {
+class MainPage;
+}
+
+namespace Views {
+
+// The shell: the store menu and the configuration menu in a side pane, and the content frame in which
+// they open their pages. Lives for the whole run. The stored settings are read, and the menus loaded,
+// once it has been painted.
+class MainPage final : public Platform::Page {
+public:
+    MainPage();
+    ~MainPage() override;
+
+    // The shell's content frame, through which the other pages navigate and go back.
+    static inline QPointer<Platform::Frame> MainPageFrame;
+
+    // The page's data context.
+    [[nodiscard]] const std::shared_ptr<MainPageViewModel>& ViewModel() const { return viewModel; }
+
+    void HamburgerButton_Click();
+    void IconsListBox_SelectionChanged();
+    void IconsSettingsListView_SelectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
+
+    // A menu's entries are bound once; its selected entry both ways.
+    struct MenuItems {
+        const char* path;
+        std::function<StoreList()> get;
+    };
+    struct MenuSelection {
+        const char* path;
+        std::function<std::shared_ptr<StoreTreeViewModel>()> get;
+        std::function<void(std::shared_ptr<StoreTreeViewModel>)> set;
+    };
+
+    void InitializeComponent();
+    void BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection);
+    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
+                                                 QPointer<MainPage> page);
+
+    std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
+    std::shared_ptr<MainPageViewModel> viewModel;
+    std::unique_ptr<Ui::MainPage> ui;
+    MenuModel* configMenu_ = nullptr;
+    std::unique_ptr<Platform::BindingSet> Bindings;
+    bool painted_ = false;
+};
+
+} // namespace Views

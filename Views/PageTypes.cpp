@@ -1,0 +1,17 @@
+#include "Views/PageTypes.h"
+
+#include "Views/MainPage.h"
+#include "Views/TabHeader.h"
+#include "Views/Tradeloom/SettingsPage.h"
+#include "Views/TradeloomStart.h"
+
+namespace Views {
+
+void RegisterPageTypes(Platform::TypeRegistry& registry) {
+    registry.Register<MainPage>();
+    registry.Register<TradeloomStart>();
+    registry.Register<Tradeloom::SettingsPage>();
+    registry.Register<TabHeader>();
+}
+
+} // namespace Views

@@ -1,0 +1,29 @@
+#include "Views/Tradeloom/SettingsPage.h"
+
+#include "ui_SettingsPage.h"
+
+namespace Views::Tradeloom {
+
+using Platform::Binding;
+using Platform::BindingMode;
+using Platform::Property;
+
+SettingsPage::SettingsPage()
+    : viewModel(std::make_shared<SettingsViewModel>()), ui(std::make_unique<Ui::SettingsPage>()) {
+    ui->setupUi(this);
+    SettingsViewModel* vm = viewModel.get();
+    Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
+    Bindings->Add(Binding{"Url", Property([vm] { return vm->Url(); }, [vm](Text v) { vm->setUrl(v); }),
+                          Platform::TextOf(ui->UrlBox), BindingMode::TwoWay});
+    Bindings->Add(Binding{"User", Property([vm] { return vm->User(); }, [vm](Text v) { vm->setUser(v); }),
+                          Platform::TextOf(ui->UserBox), BindingMode::TwoWay});
+    Bindings->Add(Binding{"Pass", Property([vm] { return vm->Pass(); }, [vm](Text v) { vm->setPass(v); }),
+                          Platform::PasswordOf(ui->PassBox), BindingMode::TwoWay});
+    Bindings->Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),
+                          Platform::TextOf(ui->ErrorText), BindingMode::TwoWay});
+    connect(ui->SaveButton, &QPushButton::clicked, this, [this] { viewModel->Button_Click(ui->SaveButton); });
+}
+
+SettingsPage::~SettingsPage() = default;
+
+} // namespace Views::Tradeloom

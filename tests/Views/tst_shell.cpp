@@ -1,0 +1,167 @@
+#include "tests/Views/ShellFixture.h"
+
+#include "Views/SplitView.h"
+#include "Views/Tradeloom/SettingsPage.h"
+#include "Views/TradeloomStart.h"
+
+#include "tests/support/Fixtures.h"
+
+#include <QIcon>
+#include <QToolButton>
+
+using TestSupport::ClickEntry;
+using TestSupport::J;
+using TestSupport::MenuLabels;
+using TestSupport::SelectedLabels;
+using TestSupport::SettingsSandbox;
+
+namespace {
+
+const std::string startPage = Platform::TypeName<Views::TradeloomStart>();
+const std::string settingsPage = Platform::TypeName<Views::Tradeloom::SettingsPage>();
+
+const char* const twoStores =
+    "[{'TL_STR_ID':'1','TL_STR_REL_NAME':'Alpine Outfitters','TL_STR_SAP_C_DB':'SBO_ALPINE',"
+    "'TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1},"
+    "{'TL_STR_ID':'2','TL_STR_REL_NAME':'Harbor Home','TL_STR_SAP_C_DB':'SBO_HARBOR',"
+    "'TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]";
+
+// One store of each e-commerce type that a menu entry can carry besides the fixed entries.
+const char* const storesOfEveryType =
+    "[{'TL_STR_ID':'m','TL_STR_REL_NAME':'Miva shop','TL_STR_ECTYPE':0,'TL_STR_ERPTYPE':1},"
+    "{'TL_STR_ID':'h','TL_STR_REL_NAME':'Hasar shop','TL_STR_ECTYPE':2,'TL_STR_ERPTYPE':1},"
+    "{'TL_STR_ID':'b','TL_STR_REL_NAME':'BigCommerce shop','TL_STR_ECTYPE':3,'TL_STR_ERPTYPE':1}]";
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestSupport::ShellFixture> shell_;
+
+private Q_SLOTS:
+    void init() { shell_ = std::make_unique<TestSupport::ShellFixture>(); }
+    void cleanup() { shell_.reset(); }
+
+    void firstRunCreatesTheSettingsAndCopiesThemUnasked() {
+        QVERIFY(!SettingsSandbox::Value("URL"));
+        shell_->Open();
+        for (const char* key : {"URL", "User", "Pass"})
+            QCOMPARE(SettingsSandbox::Value(key), std::optional<std::string>("Please Specify"));
+        QCOMPARE(StaticViewModel::TLUrl, std::optional<std::string>("Please Specify"));
+        QCOMPARE(StaticViewModel::TLUser, std::optional<std::string>("Please Specify"));
+        QCOMPARE(StaticViewModel::TLPass, std::optional<std::string>("Please Specify"));
+        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(MenuLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
+        QCOMPARE(SelectedLabels(shell_->StoreMenu()), QStringList({"Start"}));
+        QCOMPARE(shell_->ShownPage(), startPage);
+        QTest::qWait(50);
+        QVERIFY(shell_->Fake.Requests().empty());
+    }
+
+    void storedSettingsReachTheRequestsOfTheMenuLoad() {
+        shell_->StoreServiceSettings();
+        const QByteArray before = SettingsSandbox::FileContents();
+        shell_->ScriptStores("[]");
+        shell_->Open();
+        QTRY_COMPARE(shell_->Fake.RequestsTo("/Store/All").size(), std::size_t(1));
+        QCOMPARE(SettingsSandbox::FileContents(), before);
+        QCOMPARE(StaticViewModel::TLUrl, std::optional<std::string>(shell_->Fake.BaseUrl()));
+        QCOMPARE(StaticViewModel::TLPass, std::optional<std::string>("s3cret"));
+        const auto tokens = shell_->Fake.RequestsTo("/token");
+        QCOMPARE(tokens.size(), std::size_t(1));
+        QCOMPARE(tokens[0].Body, QByteArray("grant_type=password&Username=admin&password=s3cret"));
+        QCOMPARE(shell_->Fake.RequestsTo("/Store/All")[0].Header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    void storeMenuFramesTheStoresAndStartOpensTheStartPage() {
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores));
+        shell_->Open();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()),
+                     QStringList({"Start", "Alpine Outfitters", "Harbor Home", "Wizzard"}));
+        QTRY_COMPARE(SelectedLabels(shell_->StoreMenu()), QStringList({"Start"}));
+        QCOMPARE(shell_->ShownPage(), startPage);
+        QVERIFY(dynamic_cast<Views::TradeloomStart*>(Views::MainPage::MainPageFrame->Content()));
+        QVERIFY(SelectedLabels(shell_->ConfigMenu()).isEmpty());
+        // Every entry shows an icon of our own for its glyph.
+        for (const QListView* menu : {shell_->StoreMenu(), shell_->ConfigMenu()})
+            for (int row = 0; row < menu->model()->rowCount(); ++row)
+                QVERIFY(!menu->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    void settingsOpensTheSettingsPageAndClearsTheStoreMenu() {
+        shell_->Open();
+        QCOMPARE(shell_->ShownPage(), startPage);
+        QVERIFY(ClickEntry(shell_->ConfigMenu(), "Settings"));
+        QCOMPARE(shell_->ShownPage(), settingsPage);
+        QCOMPARE(SelectedLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
+        QVERIFY(SelectedLabels(shell_->StoreMenu()).isEmpty());
+        QVERIFY(!shell_->Page->ViewModel()->SelectedStore());
+        QCOMPARE(shell_->Page->ViewModel()->SelectedConfigMenuItem()->TL_STR_REL_NAME,
+                 std::optional<std::string>("Settings"));
+
+        QVERIFY(ClickEntry(shell_->StoreMenu(), "Start"));
+        QCOMPARE(shell_->ShownPage(), startPage);
+        QVERIFY(SelectedLabels(shell_->ConfigMenu()).isEmpty());
+        QVERIFY(!shell_->Page->ViewModel()->SelectedConfigMenuItem());
+    }
+
+    void storeEntryOpensThePageOfItsTypeAndClearsTheOtherMenu_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opens"); // empty: the settings page shown before stays
+        QTest::newRow("Start") << "Start" << QString::fromStdString(startPage);
+        QTest::newRow("MIVA, type 0") << "Miva shop" << QString::fromStdString(startPage);
+        QTest::newRow("Hasar, type 2") << "Hasar shop" << QString();
+        QTest::newRow("BigCommerce, type 3") << "BigCommerce shop" << QString();
+    }
+    void storeEntryOpensThePageOfItsTypeAndClearsTheOtherMenu() {
+        QFETCH(QString, entry);
+        QFETCH(QString, opens);
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(storesOfEveryType));
+        shell_->Open();
+        QTRY_COMPARE(shell_->StoreMenu()->model()->rowCount(), 5);
+        QVERIFY(ClickEntry(shell_->ConfigMenu(), "Settings"));
+        QCOMPARE(shell_->ShownPage(), settingsPage);
+        Platform::Page* settings = shell_->Content()->Content();
+
+        QVERIFY(ClickEntry(shell_->StoreMenu(), entry));
+        QCOMPARE(SelectedLabels(shell_->StoreMenu()), QStringList({entry}));
+        QCOMPARE(shell_->Page->ViewModel()->SelectedStore()->TL_STR_REL_NAME,
+                 std::optional<std::string>(entry.toStdString()));
+        if (opens.isEmpty())
+            QCOMPARE(shell_->Content()->Content(), settings);
+        else
+            QCOMPARE(shell_->ShownPage(), opens.toStdString());
+        QVERIFY(SelectedLabels(shell_->ConfigMenu()).isEmpty());
+        QVERIFY(!shell_->Page->ViewModel()->SelectedConfigMenuItem());
+    }
+
+    void menuWorksWhileTheStoresAreStillLoading() {
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores), 400);
+        shell_->Open();
+        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start"}));
+        QVERIFY(ClickEntry(shell_->ConfigMenu(), "Settings"));
+        QCOMPARE(shell_->ShownPage(), settingsPage);
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()).size(), 4);
+    }
+
+    void hamburgerButtonOpensAndClosesThePane() {
+        shell_->Open();
+        auto* split = shell_->Page->findChild<Views::SplitView*>("MySplitView");
+        auto* pane = shell_->Page->findChild<QWidget*>("Pane");
+        auto* button = shell_->Page->findChild<QToolButton*>("HamburgerButton");
+        QVERIFY(split->IsPaneOpen());
+        QCOMPARE(pane->width(), Views::SplitView::OpenPaneLength);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!split->IsPaneOpen());
+        QTRY_COMPARE(pane->width(), Views::SplitView::CompactPaneLength);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(split->IsPaneOpen());
+        QTRY_COMPARE(pane->width(), Views::SplitView::OpenPaneLength);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
