@@ -2,6 +2,8 @@
 #include "DataModel/ShopRecords.h"
 #include "DataModel/TableRows.h"
 
+#include "tests/support/Compiles.h"
+
 #include <QTest>
 
 #include <type_traits>
@@ -31,13 +33,6 @@ ProductModel productWithStock(Int32 stockModel, const StockEntries& entries) {
     return product;
 }
 
-// True when the expression compiles for a pointer r to a T.
-#define COMPILES(T, expr)                                                                                    \
-    ([]<class R>(R* r) {                                                                                     \
-        return requires {                                                                                    \
-            expr;                                                                                            \
-        };                                                                                                   \
-    }(static_cast<T*>(nullptr)))
 
 // Members that the interface leaves out, or that only rows with a user carry.
 static_assert(COMPILES(AddressModel, r->Building) && !COMPILES(IAddressModel, r->getBuilding()));

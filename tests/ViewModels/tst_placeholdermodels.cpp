@@ -3,6 +3,8 @@
 #include "ViewModels/ERPModels.h"
 #include "ViewModels/EcommerceModels.h"
 
+#include "tests/support/Compiles.h"
+
 #include <QTest>
 
 #include <functional>
@@ -54,13 +56,6 @@ Q_DECLARE_METATYPE(PropertyProbe)
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::shared_ptr<IDatabase>)
 
-// True when the expression compiles for a pointer r to a T.
-#define COMPILES(T, expr)                                                                                    \
-    ([]<class R>(R* r) {                                                                                     \
-        return requires {                                                                                    \
-            expr;                                                                                            \
-        };                                                                                                   \
-    }(static_cast<T*>(nullptr)))
 
 static_assert(COMPILES(MagentoModel, r->ECommerceItemID()) &&
               !COMPILES(MagentoModel, r->setECommerceItemID(Text())));
