@@ -6,6 +6,7 @@
 #include "tests/support/Await.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RaisedNames.h"
 #include "tests/support/ServiceContext.h"
 
 #include <QTest>
@@ -35,14 +36,6 @@ QByteArray store(const char* id, const char* db, const char* name, const char* m
            "\",\"TL_STR_ECTYPE\":1,\"TL_STR_ERPTYPE\":1,\"TL_STR_OR_PAS\":1" + more + "}";
 }
 
-struct Raised {
-    QStringList names;
-    explicit Raised(MainPageViewModel& vm) {
-        vm.PropertyChanged.Subscribe([this](const void*, const std::optional<std::string>& n) {
-            names << QString::fromStdString(n.value_or("<absent>"));
-        });
-    }
-};
 } // namespace
 
 class MainPageViewModelTest : public QObject {
@@ -75,7 +68,7 @@ private Q_SLOTS:
     void unsetAddressGivesFixedEntriesWithoutRequests() {
         StaticViewModel::TLUrl = "Please Specify";
         auto vm = std::make_shared<MainPageViewModel>();
-        Raised raised(*vm);
+        TestSupport::RaisedNames raised(*vm);
         auto load = vm->GetStores();
         QVERIFY(load.isReady()); // finished before the call returned
         QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
@@ -207,7 +200,7 @@ private Q_SLOTS:
 
     void selectionRuleFollowsRealStoresOnly() {
         auto vm = loadWith("[" + store("1", "DB_A", "Alpha") + "," + store("2", "DB_B", "Beta") + "]");
-        Raised raised(*vm);
+        TestSupport::RaisedNames raised(*vm);
         const auto alpha = vm->Stores()->at(1);
         vm->setSelectedStore(alpha);
         QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_A"));
@@ -224,7 +217,7 @@ private Q_SLOTS:
         StaticViewModel::TLUrl = "Please Specify";
         auto vm = std::make_shared<MainPageViewModel>();
         Await(vm->GetStores());
-        Raised raised(*vm);
+        TestSupport::RaisedNames raised(*vm);
         const auto settings = vm->MenuConfigItems()->at(0);
         vm->setSelectedConfigMenuItem(settings);
         vm->setSelectedConfigMenuItem(settings);

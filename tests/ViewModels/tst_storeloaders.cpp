@@ -5,6 +5,7 @@
 #include "tests/support/Await.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RaisedNames.h"
 #include "tests/support/ServiceContext.h"
 
 #include <QTest>
@@ -66,14 +67,13 @@ private Q_SLOTS:
                 J("[{'Code':'C1','Name':'a'},{'Code':'C2','Name':'first'},{'Code':'C2','Name':'second'}]")));
         auto s = storeOn("DB");
         s->TL_STR_ACCNT_CUS = "C2";
-        QStringList raised;
-        s->PropertyChanged.Subscribe(
-            [&](const void*, const std::optional<std::string>& n) { raised << QString::fromStdString(*n); });
+        TestSupport::RaisedNames raised(*s);
         Await(s->GetBPs());
         QCOMPARE(s->DefaultAccountCustomer().get(), s->DefaultAccountCustomerCollection()->at(1).get());
         QCOMPARE(*s->DefaultAccountCustomer()->Name, std::string("first"));
         QCOMPARE(*s->TL_STR_ACCNT_CUS, std::string("C2"));
-        QCOMPARE(raised, QStringList({"DefaultAccountCustomer"})); // the plain collection raises nothing
+        QCOMPARE(raised.names,
+                 QStringList({"DefaultAccountCustomer"})); // the plain collection raises nothing
     }
 
     void integerAndAbsentCodesMatch_data() {
@@ -88,11 +88,9 @@ private Q_SLOTS:
         fake.Script("GET", "/SAP/GetPaymtTrm", FakeReply(200, reply));
         auto s = storeOn("DB");
         const auto placeholder = s->SelectedPaymentTermsModel();
-        QStringList raised;
-        s->PropertyChanged.Subscribe(
-            [&](const void*, const std::optional<std::string>& n) { raised << QString::fromStdString(*n); });
+        TestSupport::RaisedNames raised(*s);
         Await(s->GetPaymentTerms());
-        QVERIFY(raised.contains("PaymentTermsModelCollection"));
+        QVERIFY(raised.names.contains("PaymentTermsModelCollection"));
         if (selected < 0)
             QCOMPARE(s->SelectedPaymentTermsModel().get(), placeholder.get());
         else
@@ -204,15 +202,13 @@ private Q_SLOTS:
         });
         auto s = storeOn("DB_PAY");
         s->TL_STR_OR_DTUFP = "U_PAID";
-        QStringList raised;
-        s->PropertyChanged.Subscribe(
-            [&](const void*, const std::optional<std::string>& n) { raised << QString::fromStdString(*n); });
+        TestSupport::RaisedNames raised(*s);
         s->setSelectedIndexDocForStatusUpdatePayment(5);
-        QCOMPARE(raised, QStringList({"SelectedIndexDocForStatusUpdatePayment"}));
+        QCOMPARE(raised.names, QStringList({"SelectedIndexDocForStatusUpdatePayment"}));
         QTRY_VERIFY(s->DocTypeForStatusUpdateCollectionPayment());
-        QCOMPARE(raised, QStringList({"SelectedIndexDocForStatusUpdatePayment",
-                                      "DocTypeForStatusUpdateCollectionPayment",
-                                      "SelectedDocTypeForStatusUpdateModel"}));
+        QCOMPARE(raised.names, QStringList({"SelectedIndexDocForStatusUpdatePayment",
+                                            "DocTypeForStatusUpdateCollectionPayment",
+                                            "SelectedDocTypeForStatusUpdateModel"}));
         QCOMPARE(fake.Last().QueryValue("prmDB").value_or(""), QByteArray("DB_PAY"));
         const auto chosen = s->SelectedDocTypeForStatusUpdateModel();
         QCOMPARE(*chosen->Code, std::string("U_PAID"));

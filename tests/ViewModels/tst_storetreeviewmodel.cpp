@@ -2,6 +2,7 @@
 #include "ViewModels/StoreTreeViewModel.h"
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/RaisedNames.h"
 
 #include <QTest>
 
@@ -12,15 +13,6 @@
 using TestSupport::Js;
 
 namespace {
-struct Notifications {
-    QStringList names;
-    explicit Notifications(StoreTreeViewModel& s) {
-        s.PropertyChanged.Subscribe([this](const void*, const std::optional<std::string>& n) {
-            names << QString::fromStdString(n.value_or("<absent>"));
-        });
-    }
-};
-
 Ref<ComboModel> combo(Text code, Text name = std::nullopt) {
     auto c = std::make_shared<ComboModel>();
     c->Code = std::move(code);
@@ -66,7 +58,7 @@ private Q_SLOTS:
 
     void selectionStoresAnotherEntryWritesItsCodeAndNotifies() {
         StoreTreeViewModel s;
-        Notifications n(s);
+        TestSupport::RaisedNames n(s);
         auto a = combo("C1");
         s.setDefaultAccountCustomer(a);
         QCOMPARE(*s.TL_STR_ACCNT_CUS, std::string("C1"));
@@ -94,7 +86,7 @@ private Q_SLOTS:
 
     void notifyingCollectionsNotifyOnAnotherObjectOnly() {
         StoreTreeViewModel s;
-        Notifications n(s);
+        TestSupport::RaisedNames n(s);
         auto list = std::make_shared<Platform::ObservableList<ComboModelInt>>();
         s.setPaymentTermsModelCollection(list);
         s.setPaymentTermsModelCollection(list);
@@ -110,7 +102,7 @@ private Q_SLOTS:
 
     void warehouseSwitchesSetTheLevel() {
         StoreTreeViewModel s;
-        Notifications n(s);
+        TestSupport::RaisedNames n(s);
         s.setWhLvlAvailable(true);
         QCOMPARE(s.TL_STR_WH_LEVL, 0);
         s.setWhLvlCustom(true);
@@ -129,7 +121,7 @@ private Q_SLOTS:
 
     void documentIndexFrontsItsColumn() {
         StoreTreeViewModel s;
-        Notifications n(s);
+        TestSupport::RaisedNames n(s);
         s.TL_STR_OR_DTUP = 4;
         QCOMPARE(s.SelectedIndexDocForStatusUpdatePayment(), 4);
         s.setSelectedIndexDocForStatusUpdatePayment(4);
