@@ -55,6 +55,20 @@ bool isFieldValue(const QByteArray& value) {
     return true;
 }
 
+// Qt finishes a reply whose connection closes while the body is being read as if the server had sent no
+// Content-Length, so a body cut short can arrive without an error; measure it against the announced length.
+bool bodyCutShort(const QNetworkReply& reply, int status, qsizetype received) {
+    if (reply.operation() == QNetworkAccessManager::HeadOperation || status == 204 || status == 304 ||
+        (status >= 100 && status < 200))
+        return false;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false; // the announced length counts the compressed bytes
+    bool ok = false;
+    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && received < announced;
+}
+
 QByteArray charsetOf(const QByteArray& contentType) {
     const QList<QByteArray> parts = contentType.split(';');
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -124,13 +138,15 @@ QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
             reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("No HTTP reply");
         throw HttpError(message.toStdString());
     }
+    const QByteArray body = reply->readAll();
     std::optional<std::string> bodyError;
     if (isTransportError(reply->error()))
         bodyError = reply->errorString().toStdString();
+    else if (bodyCutShort(*reply, status.toInt(), body.size()))
+        bodyError = "Connection closed before the whole reply arrived";
     const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(),
-                        decodeBody(reply->readAll(), charsetOf(reply->rawHeader("Content-Type"))),
-                        std::move(bodyError));
+                        decodeBody(body, charsetOf(reply->rawHeader("Content-Type"))), std::move(bodyError));
 }
 
 } // namespace Platform

@@ -134,11 +134,19 @@ private Q_SLOTS:
         QCOMPARE(!fake.Requests().empty(), reachesService);
     }
 
+    void bodyCutShortKeepsTheStatusAndFailsTheBody_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("failure status") << 503 << QByteArray("Service Unavailable");
+        QTest::newRow("success status") << 200 << QByteArray("OK");
+    }
     void bodyCutShortKeepsTheStatusAndFailsTheBody() {
-        fake.Script("GET", "/x", FakeReply(503, "0123456789").WithBodyCutAt(4));
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        fake.Script("GET", "/x", FakeReply(status, "0123456789").WithBodyCutAt(4));
         const HttpReply reply = Await(Platform::SendHttp(requestTo(at("/x"))));
-        QCOMPARE(reply.StatusCode(), 503);
-        QCOMPARE(reply.ReasonPhrase(), std::string("Service Unavailable"));
+        QCOMPARE(reply.StatusCode(), status);
+        QCOMPARE(reply.ReasonPhrase(), reason.toStdString());
         QVERIFY(!errorOf([&] { (void)reply.BodyText(); }).isEmpty());
     }
 
