@@ -15,14 +15,23 @@ namespace Platform {
 
 namespace {
 
+QPointer<QNetworkAccessManager> manager;
+
+// The manager's network thread may still be delivering events when it is joined; as a child of the
+// application it would be joined after the application has let go of itself, and that delivery crashes.
+// A post routine runs while the application is still whole.
+void releaseAccessManager() {
+    delete manager.data();
+}
+
 QNetworkAccessManager& accessManager() {
-    static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
             throw HttpError("HTTP exchanges need the application object");
         Q_ASSERT(QThread::currentThread() == app->thread());
         manager = new QNetworkAccessManager(app);
+        qAddPostRoutine(releaseAccessManager);
     }
     return *manager;
 }
