@@ -3,6 +3,7 @@
 #include "Platform/PackageFile.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "ViewModels/StoredSettings.h"
 
 #include <QString>
 
@@ -28,8 +29,8 @@ void pointStoreContextAt(const StoreTreeViewModel& store) {
 }
 
 bool isFixedStoreEntry(const StoreTreeViewModel& entry) {
-    return entry.TL_STR_REL_NAME == std::optional<std::string>("Start") ||
-           entry.TL_STR_REL_NAME == std::optional<std::string>("Wizzard");
+    return entry.TL_STR_REL_NAME == MainPageViewModel::StartLabel ||
+           entry.TL_STR_REL_NAME == MainPageViewModel::WizardLabel;
 }
 
 // Starts the store's value-list reads, each with the store context of this moment.
@@ -89,11 +90,11 @@ void MainPageViewModel::setSelectedConfigMenuItem(std::shared_ptr<StoreTreeViewM
 QCoro::Task<> MainPageViewModel::GetStores() {
     const auto keep = weak_from_this().lock();
     setStores(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
-        List<StoreTreeViewModel>{fixedEntry("Start", StartGlyph, 0)}));
+        List<StoreTreeViewModel>{fixedEntry(StartLabel, StartGlyph, 0)}));
     setMenuConfigItems(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
-        List<StoreTreeViewModel>{fixedEntry("Settings", SettingsGlyph, 0)}));
+        List<StoreTreeViewModel>{fixedEntry(SettingsLabel, SettingsGlyph, 0)}));
 
-    if (StaticViewModel::TLUrl != std::optional<std::string>("Please Specify")) {
+    if (StaticViewModel::TLUrl != StoredSettings::NotGiven) {
         try {
             const ListPtr<StoreTreeViewModel> stores = co_await StaticViewModel::GetStores();
             if (!stores)
@@ -118,6 +119,6 @@ QCoro::Task<> MainPageViewModel::GetStores() {
         }
     }
 
-    stores_->push_back(fixedEntry("Wizzard", WizardGlyph, -1));
+    stores_->push_back(fixedEntry(WizardLabel, WizardGlyph, -1));
     setSelectedStore(stores_->at(0));
 }

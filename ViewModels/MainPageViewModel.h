@@ -33,6 +33,11 @@ public:
     // the call returns.
     QCoro::Task<> GetStores();
 
+    // The labels of the fixed menu entries, which also tell them apart from the stores.
+    static constexpr const char* StartLabel = "Start";
+    static constexpr const char* SettingsLabel = "Settings";
+    static constexpr const char* WizardLabel = "Wizzard";
+
     // The glyphs of the menu entries.
     static constexpr char16_t StartGlyph = u'\uE8FC';
     static constexpr char16_t SettingsGlyph = u'\uE115';

@@ -123,7 +123,7 @@ void MainPage::IconsSettingsListView_SelectionChanged() {
     if (rows.isEmpty())
         return;
     const StorePtr entry = configMenu_->ItemAt(rows.first().row());
-    if (entry && entry->TL_STR_REL_NAME == "Settings")
+    if (entry && entry->TL_STR_REL_NAME == MainPageViewModel::SettingsLabel)
         ui->MyFrame->Navigate<Tradeloom::SettingsPage>();
     clearSelection(ui->IconsListView);
 }
