@@ -263,7 +263,7 @@ BindingSet::~BindingSet() {
 }
 
 void BindingSet::Add(Binding binding) {
-    entries_.push_back(std::make_unique<Entry>(Entry{std::move(binding), std::nullopt}));
+    entries_.push_back(std::make_unique<Entry>(Entry{std::move(binding), std::nullopt, false}));
     Entry& entry = *entries_.back();
     const BindingTarget& target = entry.binding.target;
     if (entry.binding.mode != BindingMode::TwoWay || !entry.binding.source.set)
@@ -271,6 +271,7 @@ void BindingSet::Add(Binding binding) {
     const UpdateTrigger trigger =
         entry.binding.trigger == UpdateTrigger::Default ? target.trigger : entry.binding.trigger;
     if (trigger == UpdateTrigger::LostFocus && target.widget) {
+        entry.onLostFocus = true;
         new EventWatcher(target.widget, context_.get(), [this, &entry](QEvent* event) {
             if (event->type() == QEvent::FocusOut &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -303,6 +304,12 @@ void BindingSet::Update() {
 void BindingSet::StopTracking() {
     unsubscribe();
     initialized_ = false;
+}
+
+void BindingSet::WriteBackPendingEdits() {
+    for (auto& entry : entries_)
+        if (entry->onLostFocus)
+            writeBack(*entry);
 }
 
 void BindingSet::apply(Entry& entry) {

@@ -215,12 +215,17 @@ public:
     void Update();
     // Stops following the data context and writing back, until the next Initialize or Update.
     void StopTracking();
+    // Writes back every two-way binding that waits for its target to lose the focus, as if it had: a
+    // command started by a key, an access key or a screen reader runs with the text the user sees.
+    // Command handlers call it first.
+    void WriteBackPendingEdits();
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
 
 private:
     struct Entry {
         Binding binding;
         std::optional<QVariant> shown;
+        bool onLostFocus = false;
     };
 
     void apply(Entry& entry);

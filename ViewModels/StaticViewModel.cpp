@@ -59,14 +59,30 @@ bool BooleanFromReply(const std::string& text) {
     throw Json::ReadError("The reply is neither true nor false");
 }
 
-QCoro::Task<bool> ReadBoolean(ServiceRequest request) {
+std::optional<std::string> StatusFailure(const RESTClient& client) {
+    if (Platform::IsSuccessStatus(client.ResponseCode))
+        return std::nullopt;
+    std::string reason = "The service answered " + std::to_string(client.ResponseCode);
+    if (client.FailureMsg && !client.FailureMsg->empty())
+        reason += " " + *client.FailureMsg;
+    return reason;
+}
+
+QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request) {
     try {
         RESTClient client;
         const std::string text = co_await request.Send(client);
-        co_return BooleanFromReply(text);
-    } catch (const std::exception&) {
+        if (auto failure = StatusFailure(client))
+            co_return ReadResult<bool>::Failed(false, std::move(*failure));
+        co_return ReadResult<bool>::Success(BooleanFromReply(text));
+    } catch (const std::exception& e) {
+        co_return ReadResult<bool>::Failed(false, e.what());
     }
-    co_return false;
+}
+
+QCoro::Task<bool> ReadBoolean(ServiceRequest request) {
+    const ReadResult<bool> result = co_await TryReadBoolean(std::move(request));
+    co_return result.Value;
 }
 
 } // namespace ServiceProtocol

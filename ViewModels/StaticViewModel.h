@@ -8,12 +8,14 @@
 #include "DataModel/Types.h"
 #include "Platform/Http.h"
 #include "ViewModels/RESTClient.h"
+#include "ViewModels/ReadResult.h"
 #include "ViewModels/StoreTreeViewModel.h"
 
 #include <QCoro/QCoroTask>
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,7 +47,8 @@ public:
     static QCoro::Task<bool> SaveSettings(std::shared_ptr<StoreTreeViewModel> pStore);
     static QCoro::Task<bool> GetERPSession(std::shared_ptr<StoreTreeViewModel> pStore);
     static QCoro::Task<bool> GetEcommerceSession(std::shared_ptr<StoreTreeViewModel> pStore);
-    static QCoro::Task<bool> Maintenance(std::shared_ptr<StoreTreeViewModel> pStore, EnMaintenanceType prmMaintenanceType,
+    static QCoro::Task<bool> Maintenance(std::shared_ptr<StoreTreeViewModel> pStore,
+                                         EnMaintenanceType prmMaintenanceType,
                                          Platform::HttpMethod prmMethod);
     static QCoro::Task<bool> Sync(std::shared_ptr<StoreTreeViewModel> pStore);
     static QCoro::Task<bool> SyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore);
@@ -110,26 +113,55 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
 // "true" or "false" in any letter case, white space around it ignored; an empty text is false.
 [[nodiscard]] bool BooleanFromReply(const std::string& text);
 
-// One exchange on a client of its own. A failure status or any error yields the failure value: a new
-// empty list, a new record, false.
-template <class T> QCoro::Task<ListPtr<T>> ReadList(ServiceRequest request) {
+// Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
+[[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);
+
+// One exchange on a client of its own, with the reason of a failure beside the failure value (a new empty
+// list, a new record, false). A failure status, an error of the exchange and an unreadable reply are
+// failures; so is the JSON literal null where a list or record is due (its value stays nullptr).
+template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceRequest request) {
     try {
         RESTClient client;
         const std::string text = co_await request.Send(client);
-        co_return ListFromReply<T>(text);
-    } catch (const std::exception&) {
+        if (auto failure = StatusFailure(client))
+            co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), std::move(*failure));
+        ListPtr<T> list = ListFromReply<T>(text);
+        if (!list)
+            co_return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
+        co_return ReadResult<ListPtr<T>>::Success(std::move(list));
+    } catch (const std::exception& e) {
+        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), e.what());
     }
-    co_return NewList<T>();
+}
+
+template <class T> QCoro::Task<ReadResult<std::shared_ptr<T>>> TryReadRecord(ServiceRequest request) {
+    try {
+        RESTClient client;
+        const std::string text = co_await request.Send(client);
+        if (auto failure = StatusFailure(client))
+            co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), std::move(*failure));
+        std::shared_ptr<T> record = RecordFromReply<T>(text);
+        if (!record)
+            co_return ReadResult<std::shared_ptr<T>>::Failed(nullptr,
+                                                             "The service sent null where a record was due");
+        co_return ReadResult<std::shared_ptr<T>>::Success(std::move(record));
+    } catch (const std::exception& e) {
+        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), e.what());
+    }
+}
+
+QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request);
+
+// The same, for callers that take the value only: a failure status or any error yields the failure value.
+// The JSON literal null yields nullptr, as it reads.
+template <class T> QCoro::Task<ListPtr<T>> ReadList(ServiceRequest request) {
+    ReadResult<ListPtr<T>> result = co_await TryReadList<T>(std::move(request));
+    co_return std::move(result.Value);
 }
 
 template <class T> QCoro::Task<std::shared_ptr<T>> ReadRecord(ServiceRequest request) {
-    try {
-        RESTClient client;
-        const std::string text = co_await request.Send(client);
-        co_return RecordFromReply<T>(text);
-    } catch (const std::exception&) {
-    }
-    co_return std::make_shared<T>();
+    ReadResult<std::shared_ptr<T>> result = co_await TryReadRecord<T>(std::move(request));
+    co_return std::move(result.Value);
 }
 
 QCoro::Task<bool> ReadBoolean(ServiceRequest request);

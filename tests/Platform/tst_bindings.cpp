@@ -232,6 +232,19 @@ private Q_SLOTS:
         QCOMPARE(vm_->name, Text("Annie"));
     }
 
+    void pendingEditIsWrittenBackWhileTheBoxKeepsTheFocus() {
+        showActive();
+        page_->nameBox->setFocus();
+        QTest::keyClicks(page_->nameBox, "ie");
+        page_->bindings.WriteBackPendingEdits();
+        QVERIFY(page_->nameBox->hasFocus());
+        QCOMPARE(vm_->name, Text("Annie"));
+        // Unchanged since: neither a second call nor leaving the box writes again.
+        page_->bindings.WriteBackPendingEdits();
+        page_->passBox->setFocus();
+        QCOMPARE(vm_->writes, std::vector<std::string>{"Name"});
+    }
+
     void textBoxLeftUnchangedKeepsAnAbsentText() {
         vm_->name.reset();
         showActive();
