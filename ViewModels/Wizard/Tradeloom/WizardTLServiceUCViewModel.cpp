@@ -4,14 +4,6 @@
 #include "ViewModels/StaticViewModel.h"
 #include "ViewModels/StoredSettings.h"
 
-namespace {
-
-bool isGiven(const Text& entry) {
-    return entry && !entry->empty();
-}
-
-} // namespace
-
 WizardTLServiceUCViewModel::WizardTLServiceUCViewModel() {
     Platform::StartWithoutWaiting(load(life()));
 }
