@@ -9,8 +9,12 @@
 #include "Views/MainPage.h"
 #include "ui_MagentoPage.h"
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QListView>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace Views::Magento {
 
@@ -48,6 +52,25 @@ QCoro::Task<> runCommand(QPointer<QAbstractButton> button, StorePtr store,
     }
     if (button)
         button->setEnabled(true);
+}
+
+// The sections' labels take one width, so that their fields line up down the page.
+void alignLabels(const std::vector<QWidget*>& sections) {
+    std::vector<QWidget*> labels;
+    int widest = 0;
+    for (QWidget* section : sections) {
+        auto* form = qobject_cast<QFormLayout*>(section->layout());
+        for (int row = 0; form && row < form->rowCount(); ++row)
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+                labels.push_back(item->widget());
+                widest = std::max(widest, item->widget()->sizeHint().width());
+            }
+    }
+    for (QWidget* label : labels) {
+        label->setMinimumWidth(widest);
+        if (auto* text = qobject_cast<QLabel*>(label))
+            text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 // A maintenance run of the kind, sent with the method.
@@ -145,6 +168,8 @@ void MagentoPage::InitializeComponent() {
     ui = std::make_unique<Ui::MagentoPage>();
     ui->setupUi(this);
     ui->PageTitle->setAccessibleName(ui->PageTitle->text());
+    alignLabels({ui->OrdersGroup, ui->ProductsGroup, ui->WarehousesGroup, ui->PriceListsGroup,
+                 ui->AccountsGroup, ui->CategoriesGroup});
 
     for (QComboBox* box :
          {ui->cmb_OR_TaxCode, ui->cmb_OR_Freight, ui->cmb_OR_FreightForTax, ui->cmb_OR_FreightForDiscount,
