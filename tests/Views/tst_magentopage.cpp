@@ -355,6 +355,31 @@ private Q_SLOTS:
         QCOMPARE(store_->TL_STR_USR, Text("integration"));
     }
 
+    void saveKeyRunsWithTheTextShown() {
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        typeInto("txt_ShopAddress", "https://shop.example.org");
+        QTest::keyClick(control("txt_ShopAddress"), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(service_->RequestsTo(TestSupport::UpdateStorePath).size(), std::size_t(1));
+        QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(
+            "\"TL_STR_DOM\":\"https://shop.example.org\""));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+    }
+
+    void accessKeysAreUnique() {
+        std::set<QChar> keys;
+        for (QWidget* widget : page()->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* pressable = qobject_cast<QAbstractButton*>(widget))
+                text = pressable->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                QVERIFY2(keys.insert(text.at(at + 1).toLower()).second, qPrintable(text));
+        }
+        QVERIFY(keys.size() > 10);
+    }
+
     void attributeButtonSendsPostOnlyForTheExactTag_data() {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QByteArray>("method");
