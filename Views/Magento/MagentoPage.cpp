@@ -41,11 +41,11 @@ template <class E> void showChoices(QComboBox* box) {
 // without waiting for it. Nobody waits for it, so it holds what it uses.
 QCoro::Task<> runCommand(QPointer<QAbstractButton> button, StorePtr store,
                          std::function<QCoro::Task<bool>(StorePtr)> operation,
-                         std::optional<QString> keyOnTrue, std::optional<QString> keyOnFalse) {
+                         Platform::ResourceLoader resources, std::optional<QString> keyOnTrue,
+                         std::optional<QString> keyOnFalse) {
     button->setEnabled(false);
     const bool result = co_await operation(store);
     if (const std::optional<QString>& key = result ? keyOnTrue : keyOnFalse) {
-        const Platform::ResourceLoader resources;
         Platform::MessageDialog(resources.GetString(*key),
                                 resources.GetString(*key + QStringLiteral("Title")))
             .Show();
@@ -220,8 +220,8 @@ void MagentoPage::RunCommand(QAbstractButton* sender, Operation operation, std::
     Bindings->WriteBackPendingEdits();
     if (!store_)
         return;
-    Platform::StartWithoutWaiting(
-        runCommand(sender, store_, std::move(operation), std::move(keyOnTrue), std::move(keyOnFalse)));
+    Platform::StartWithoutWaiting(runCommand(sender, store_, std::move(operation), viewResource,
+                                             std::move(keyOnTrue), std::move(keyOnFalse)));
 }
 
 void MagentoPage::NavigateTo(const char* pageType, QAbstractButton* sender) {

@@ -416,6 +416,18 @@ private Q_SLOTS:
         held.CloseAll();
     }
 
+    void commandRunsOnAfterThePageIsLeft() {
+        service_->Script("POST", TestSupport::SynchronizePath, FakeReply(200).WithDelay(200));
+        QTest::mouseClick(button("btn_Synchronize"), Qt::LeftButton);
+        QTest::mouseClick(button("btn_CA_SelectCategories"), Qt::LeftButton);
+        QCOMPARE(frame_->CurrentPageType(), std::string(MagentoPage::SelectFilterPage));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+        QCOMPARE(dialogs_->shown[0].content, Platform::ResourceLoader().GetString("SynchronizationSucces"));
+        QVERIFY(frame_->GoBack());
+        QTRY_VERIFY(page()->isVisible());
+        QVERIFY(button("btn_Synchronize")->isEnabled());
+    }
+
     void selectionButtonOpensItsPageWithItsKind_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
