@@ -4,6 +4,7 @@
 #include "ViewModels/StaticViewModel.h"
 #include "ViewModels/StoredSettings.h"
 #include "Views/Glyphs.h"
+#include "Views/Magento/MagentoPage.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
 #include "ui_MainPage.h"
@@ -112,9 +113,11 @@ void MainPage::IconsListBox_SelectionChanged() {
     const StorePtr selected = viewModel->SelectedStore();
     if (!selected)
         return;
-    // The store page (1) and the wizard (-1) are not served yet: like any other type, they open nothing.
+    // The wizard (-1) is not served yet: like any other type, it opens nothing.
     if (selected->TL_STR_ECTYPE == 0)
         ui->MyFrame->Navigate<TradeloomStart>();
+    else if (selected->TL_STR_ECTYPE == 1)
+        ui->MyFrame->Navigate<Magento::MagentoPage>(QVariant::fromValue(viewModel));
     clearSelection(ui->IconConfigListView);
 }
 

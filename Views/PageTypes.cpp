@@ -1,5 +1,6 @@
 #include "Views/PageTypes.h"
 
+#include "Views/Magento/MagentoPage.h"
 #include "Views/MainPage.h"
 #include "Views/TabHeader.h"
 #include "Views/Tradeloom/SettingsPage.h"
@@ -10,6 +11,7 @@ namespace Views {
 void RegisterPageTypes(Platform::TypeRegistry& registry) {
     registry.Register<MainPage>();
     registry.Register<TradeloomStart>();
+    registry.Register<Magento::MagentoPage>();
     registry.Register<Tradeloom::SettingsPage>();
     registry.Register<TabHeader>();
 }

@@ -57,32 +57,6 @@ QCoro::Task<bool> runCommand(const QString& command, std::shared_ptr<StoreTreeVi
                                         Platform::HttpMethod(method));
 }
 
-// Keeps every dialog open until the test closes it.
-class HoldingPresenter final : public Platform::IMessagePresenter {
-public:
-    HoldingPresenter() : previous_(Platform::MessageDialog::SetPresenter(this)) {}
-    ~HoldingPresenter() override { Platform::MessageDialog::SetPresenter(previous_); }
-    HoldingPresenter(const HoldingPresenter&) = delete;
-    HoldingPresenter& operator=(const HoldingPresenter&) = delete;
-
-    void Present(const QString& content, const std::optional<QString>& title,
-                 std::function<void()> closed) override {
-        shown.push_back(TestSupport::ShownDialog{content, title});
-        open_.push_back(std::move(closed));
-    }
-    void CloseAll() {
-        for (auto& closed : std::exchange(open_, {}))
-            if (closed)
-                closed();
-    }
-
-    std::vector<TestSupport::ShownDialog> shown;
-
-private:
-    Platform::IMessagePresenter* previous_;
-    std::vector<std::function<void()>> open_;
-};
-
 // Prepares the store and the fake that a session request goes to.
 struct Arrange {
     std::function<void(FakeService& target, StoreTreeViewModel& store)> apply;
@@ -288,7 +262,7 @@ private Q_SLOTS:
     }
 
     void refusedErpLoginIsAwaitedThenTheTokenIsStillRequestedAndNothingRuns() {
-        HoldingPresenter held;
+        TestSupport::HoldingPresenter held;
         service.Script("POST", TestSupport::SessionIdPath,
                        FakeReply(401, J("{'Message':'The ERP login was refused.'}")));
         auto store = newStore();

@@ -1,10 +1,12 @@
 #include "App.h"
+#include "Views/Magento/MagentoPage.h"
 #include "Views/MainPage.h"
 #include "tools/sample-service/SampleService.h"
 
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/ServiceContext.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QListView>
 #include <QMainWindow>
@@ -30,8 +32,8 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Kept in the build folder as shell-with-stores.png, to look at.
-    void shellWithStoresRendersToAPicture() {
+    // Kept in the build folder as store-page.png, to look at: the shell showing the page of a sample store.
+    void storePageRendersToAPicture() {
         SettingsSandbox sandbox;
         TestSupport::ResetServiceContext(std::nullopt);
         TestSupport::FakeService service;
@@ -46,12 +48,23 @@ private Q_SLOTS:
         auto* menu = window->findChild<QListView*>("IconsListView");
         QTRY_COMPARE(menu->model()->rowCount(), 5);
         QTRY_COMPARE(menu->selectionModel()->selectedRows().size(), 1);
+        const QModelIndex store = menu->model()->index(1, 0);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualRect(store).center());
+        auto* page = window->findChild<Views::Magento::MagentoPage*>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        // Its choice lists have arrived from the sample service and show the store's entries.
+        auto* customer = page->findChild<QComboBox*>("cmb_AC_DefaultCustomer");
+        QTRY_VERIFY(!customer->currentText().isEmpty());
 
         const QImage shot = window->grab().toImage();
-        const QString path =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/shell-with-stores.png");
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/store-page.png");
         QVERIFY(shot.save(path));
         QCOMPARE(shot.size() / shot.devicePixelRatio(), window->size());
+        // The whole of the page, beyond what the window shows, as store-page-whole.png.
+        QVERIFY(page->findChild<QWidget*>("ScrollContents")
+                    ->grab()
+                    .save(QCoreApplication::applicationDirPath() + QStringLiteral("/store-page-whole.png")));
 
         // Each entry shows its icon, not an empty space or a box of a missing glyph.
         const QPoint origin = menu->viewport()->mapTo(window, QPoint(0, 0));

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -33,6 +35,33 @@ public:
 
 private:
     Platform::IMessagePresenter* previous_;
+};
+
+// While it lives, message dialogs are recorded here instead of shown, and each stays open until the test
+// closes it.
+class HoldingPresenter final : public Platform::IMessagePresenter {
+public:
+    HoldingPresenter() : previous_(Platform::MessageDialog::SetPresenter(this)) {}
+    ~HoldingPresenter() override { Platform::MessageDialog::SetPresenter(previous_); }
+    HoldingPresenter(const HoldingPresenter&) = delete;
+    HoldingPresenter& operator=(const HoldingPresenter&) = delete;
+
+    void Present(const QString& content, const std::optional<QString>& title,
+                 std::function<void()> closed) override {
+        shown.push_back(ShownDialog{content, title});
+        open_.push_back(std::move(closed));
+    }
+    void CloseAll() {
+        for (auto& closed : std::exchange(open_, {}))
+            if (closed)
+                closed();
+    }
+
+    std::vector<ShownDialog> shown;
+
+private:
+    Platform::IMessagePresenter* previous_;
+    std::vector<std::function<void()>> open_;
 };
 
 } // namespace TestSupport

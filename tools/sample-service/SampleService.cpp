@@ -41,6 +41,13 @@ const Shop shops[] = {
      "Copperleaf Coffee Roasters Inc.", "2024-05-13T22:10:00", 2},
 };
 
+template <class Entry> Ref<Entry> chosen(decltype(Entry::Code) code, const char* name) {
+    auto entry = std::make_shared<Entry>();
+    entry->Code = std::move(code);
+    entry->Name = name;
+    return entry;
+}
+
 std::string storeList() {
     List<StoreTreeViewModel> stores;
     for (const Shop& shop : shops) {
@@ -81,6 +88,16 @@ std::string storeList() {
         store->TL_STR_LAST_SYN = shop.lastSync;
         store->TL_STR_SYNC_EVR = 15;
         store->TL_STR_TIMEFOR = "yyyy-MM-dd HH:mm";
+        // A store travels with its selections, which name the same codes as its columns.
+        store->setDefaultAccountCustomer(chosen<ComboModel>("C20000", "Web Shop Customers"));
+        store->setDefaultSalesEmployee(chosen<ComboModelInt>(1, "Sophie Klein"));
+        store->setDefaultCustomerGroup(chosen<ComboModelInt>(101, "Web Shop"));
+        store->setRetailPriceList(chosen<ComboModel>("1", "Retail"));
+        store->setSelectedItemCode(chosen<ComboModel>("ItemCode", "Item No."));
+        store->setSelectedItemName(chosen<ComboModel>("ItemName", "Item Description"));
+        store->setSelectedTaxModel(chosen<ComboModel>("S1", "Output VAT 19%"));
+        store->setSelectedFreightModel(chosen<ComboModel>("1", "Shipping"));
+        store->setSelectedPaymentTermsModel(chosen<ComboModelInt>(3, "Prepaid / Credit Card"));
         stores.push_back(std::move(store));
     }
     return Json::ListToJson(stores);

@@ -1,0 +1,527 @@
+#include "DataModel/Json.h"
+#include "Platform/Frame.h"
+#include "Platform/ResourceLoader.h"
+#include "ViewModels/MainPageViewModel.h"
+#include "ViewModels/StaticViewModel.h"
+#include "Views/Magento/MagentoPage.h"
+#include "Views/MainPage.h"
+#include "Views/PageTypes.h"
+
+#include "tests/Views/ShellFixture.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeShop.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/RecordingPresenter.h"
+#include "tests/support/ServiceContext.h"
+#include "tests/support/ShowActive.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using TestSupport::FakeReply;
+using TestSupport::FakeService;
+using Views::Magento::MagentoPage;
+
+namespace {
+
+const QByteArray serviceToken = "svc-token-1";
+const TestSupport::ShopAdmin admin{"shopadmin", "Sh0p-Pa55!", "k3x9q2m7w1z8c4v6b5n0a1s2d3f4g5h6"};
+
+// What the page under test navigated to, in order.
+struct Arrival {
+    std::string page;
+    QVariant parameter;
+};
+std::vector<Arrival> arrivals;
+
+// Stands in for the filter and attribute pages: records its arrival.
+class RecordingPage final : public Platform::Page {
+public:
+    explicit RecordingPage(std::string type) : type_(std::move(type)) {}
+
+protected:
+    void OnNavigatedTo(const QVariant& parameter) override { arrivals.push_back(Arrival{type_, parameter}); }
+
+private:
+    std::string type_;
+};
+
+template <class E>
+std::shared_ptr<Platform::ObservableList<E>>
+entries(std::vector<std::pair<decltype(E::Code), const char*>> items) {
+    auto list = std::make_shared<Platform::ObservableList<E>>();
+    for (const auto& [code, name] : items) {
+        auto entry = std::make_shared<E>();
+        entry->Code = code;
+        entry->Name = name;
+        list->push_back(entry);
+    }
+    return list;
+}
+
+// The controls that the page names, by section; each binds one column or is disabled.
+const char* const namedControls[] = {"TL_chkOrdSynch",
+                                     "chkUseDefaultItemTax",
+                                     "chkUseFreightForTax",
+                                     "TL_chkCustomIdentifier",
+                                     "chk_OR_Map_Tax_Exemption_By_Cntry",
+                                     "chk_OR_CheckOrderExistanceInDraft",
+                                     "chk_OR_CheckOrderExistanceInSalesOrder",
+                                     "chk_OR_CheckOrderExistanceInInvoice",
+                                     "chk_OR_CheckOrderExistanceInSalesQuotation",
+                                     "chk_OR_CheckOrderExistanceInReserveInvoice",
+                                     "txt_OR_AmntOfDaysToAddToDeliveryDate",
+                                     "chk_OR_UseGrossProfitInsteadOfUnitPrice",
+                                     "chk_OR_PaymentShipping",
+                                     "chk_OR_CreatePayment",
+                                     "chk_OR_EnableBranchMapping",
+                                     "chk_OR_EnableOrderUDFMapping",
+                                     "TL_chkPrdSynch",
+                                     "chk_PR_SynchByCategory",
+                                     "chk_PR_SynchByProperty",
+                                     "chk_PR_SynchUDFFields",
+                                     "chkUseMatrixPlus",
+                                     "chk_PR_SelectiveSynchronization",
+                                     "chk_PR_MapStoresLanguage",
+                                     "TL_chkWhSynch",
+                                     "chk_WH_StockByWarehouses",
+                                     "TL_chkPrlSynch",
+                                     "chk_PL_PriceGroups",
+                                     "chk_PL_SpecialPrices",
+                                     "chk_PL_DiscountGroup",
+                                     "TL_chkAcntSynch",
+                                     "cmb_AC_CodeGeneration",
+                                     "txt_AC_CodeGeneration",
+                                     "TL_chk_SynchCustomerUDF",
+                                     "chk_AC_ContactPersonsAsCutomers",
+                                     "cmb_AC_DefaultCustomerGroup",
+                                     "TL_chkSynch",
+                                     "TL_chkItemGroupsCategories"};
+
+} // namespace
+
+class MagentoPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeService> service_;
+    std::unique_ptr<FakeService> shop_;
+    std::unique_ptr<TestSupport::RecordingPresenter> dialogs_;
+    std::shared_ptr<MainPageViewModel> shell_;
+    std::shared_ptr<StoreTreeViewModel> store_;
+    std::unique_ptr<QWidget> window_;
+    Platform::Frame* frame_ = nullptr;
+
+    [[nodiscard]] MagentoPage* page() const { return dynamic_cast<MagentoPage*>(frame_->Content()); }
+    template <class W = QWidget> W* control(const QString& name) const {
+        W* found = page()->findChild<W*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    [[nodiscard]] QAbstractButton* button(const QString& name) const {
+        return control<QAbstractButton>(name);
+    }
+
+    void makeStore() {
+        store_ = std::make_shared<StoreTreeViewModel>();
+        store_->TL_STR_ID = "17";
+        store_->TL_STR_REL_NAME = "Alpine Outfitters";
+        store_->TL_STR_SAP_C_DB = "SBO_ALPINE";
+        store_->TL_STR_ECTYPE = 1;
+        store_->TL_STR_ERPTYPE = 1;
+        store_->TL_STR_DOM = shop_->BaseUrl();
+        store_->TL_STR_USR = admin.username.toStdString();
+        store_->TL_STR_PAS = admin.password.toStdString();
+        store_->TL_STR_SAP_SRVR = "hana-01:30015";
+        store_->TL_STR_SAP_SRVR_T = 9;
+        store_->TL_STR_SAP_L_SRV = "hana-01";
+        store_->TL_STR_SAP_C_USR = "manager";
+        store_->TL_STR_OR_SYN = true;
+        store_->TL_STR_OR_ADD = 3;
+        store_->TL_STR_OR_DTU = 9; // a document kind that the page does not offer
+        store_->TL_STR_WH_LEVL = 1;
+        store_->setWhLvlStock(true);
+        store_->TL_STR_ACCNT_CUS = "C2";
+        store_->setDefaultAccountCustomerCollection(
+            entries<ComboModel>({{"C1", "Walk-in"}, {"C2", "Web shop"}, {"C3", "Key accounts"}}));
+        store_->setDefaultAccountCustomer(store_->DefaultAccountCustomerCollection()->at(1));
+        // A price list that the list does not hold: the box shows none and the column stays.
+        store_->TL_STR_PL_RET = "9";
+        store_->setRetailPriceListCollection(entries<ComboModel>({{"1", "Retail"}, {"2", "Wholesale"}}));
+        store_->TL_STR_AC_DCG = 101;
+        store_->setDefaultCustomerGroupCollection(entries<ComboModelInt>({{100, "Customers"}, {101, "Web"}}));
+        store_->setDefaultCustomerGroup(store_->DefaultCustomerGroupCollection()->at(1));
+        store_->setERPSession("erp-held");
+        store_->seteCommerceSession("shop-held");
+    }
+
+    void openPage() {
+        QVERIFY(frame_->Navigate(Platform::TypeName<MagentoPage>(), QVariant::fromValue(shell_)));
+        QVERIFY(page());
+        QTRY_VERIFY(page()->isVisible());
+    }
+
+    // Clicks as a person does and waits for the command to be over.
+    void runCommand(const QString& name) {
+        QAbstractButton* pressed = button(name);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY(!pressed->isEnabled());
+        QTRY_VERIFY(pressed->isEnabled());
+    }
+
+    void typeInto(const QString& name, const QString& text) {
+        auto* box = control<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+private Q_SLOTS:
+    void init() {
+        service_ = std::make_unique<FakeService>();
+        shop_ = std::make_unique<FakeService>();
+        dialogs_ = std::make_unique<TestSupport::RecordingPresenter>();
+        arrivals.clear();
+        TestSupport::ResetServiceContext(service_->BaseUrl());
+        StaticViewModel::TLToken = serviceToken.toStdString();
+        TestSupport::ScriptStoreCommands(*service_, serviceToken, "erp-opened");
+        TestSupport::ScriptShopAdminToken(*shop_, admin);
+
+        Platform::TypeRegistry& registry = Platform::TypeRegistry::Default();
+        Views::RegisterPageTypes(registry);
+        for (const char* type : {MagentoPage::SelectFilterPage, MagentoPage::SelectFilterFiltersPage,
+                                 MagentoPage::MagentoAttributePage})
+            registry.Register(type, [type] { return std::make_unique<RecordingPage>(type); });
+
+        makeStore();
+        shell_ = std::make_shared<MainPageViewModel>();
+        shell_->setSelectedStore(store_);
+        window_ = std::make_unique<QWidget>();
+        window_->resize(1000, 700);
+        frame_ = new Platform::Frame(window_.get());
+        (new QVBoxLayout(window_.get()))->addWidget(frame_);
+        Views::MainPage::MainPageFrame = frame_;
+        QVERIFY(TestSupport::ShowActive(*window_));
+        openPage();
+    }
+    void cleanup() {
+        window_.reset();
+        dialogs_.reset();
+        shop_.reset();
+        service_.reset();
+    }
+
+    void pageShowsTheSelectedStore() {
+        QCOMPARE(page()->DataContext(), store_);
+        QCOMPARE(control<QLineEdit>("txt_StoreId")->text(), QStringLiteral("17"));
+        QVERIFY(control<QLineEdit>("txt_StoreId")->isReadOnly());
+        QCOMPARE(control<QLineEdit>("txt_DisplayName")->text(), QStringLiteral("Alpine Outfitters"));
+        QCOMPARE(control<QLineEdit>("txt_ShopPassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(control<QLineEdit>("txt_ErpPassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(control<QLineEdit>("txt_ErpServerType")->text(), QStringLiteral("9"));
+        QCOMPARE(control<QLineEdit>("txt_LicensePort")->text(), QString());
+        QVERIFY(control<QCheckBox>("TL_chkOrdSynch")->isChecked());
+        QCOMPARE(control<QLineEdit>("txt_OR_AmntOfDaysToAddToDeliveryDate")->text(), QStringLiteral("3"));
+        QVERIFY(control<QRadioButton>("rdo_WH_Stock")->isChecked());
+        QCOMPARE(control<QComboBox>("cmb_AC_DefaultCustomer")->currentText(), QStringLiteral("Web shop"));
+        QCOMPARE(control<QComboBox>("cmb_AC_DefaultCustomerGroup")->currentText(), QStringLiteral("Web"));
+        QCOMPARE(control<QComboBox>("cmb_PL_RetailPriceList")->count(), 2);
+        QCOMPARE(control<QComboBox>("cmb_PL_RetailPriceList")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>("cmb_OR_StatusDocument")->currentIndex(), -1);
+        QVERIFY(page()->findChild<QScrollArea*>("ScrollArea"));
+    }
+
+    void eachNamedControlBindsOneColumnOrIsDisabled() {
+        std::set<std::string> bound, members;
+        for (const Platform::BindingRow& row : MagentoPage::BindingTable()) {
+            QVERIFY2(bound.insert(row.control).second, row.control.c_str());
+            QVERIFY2(members.insert(row.member).second, row.member.c_str());
+        }
+        for (const char* name : namedControls)
+            QVERIFY2(bound.count(name) == 1 || !control(name)->isEnabled(), name);
+        for (const char* name : {"chk_OR_Map_Tax_Exemption_By_Cntry", "chk_OR_PaymentShipping",
+                                 "chk_OR_EnableBranchMapping", "cmb_AC_CodeGeneration"})
+            QVERIFY2(bound.count(name) == 0 && !control(name)->isEnabled(), name);
+        for (const char* label : {"lbl_OR_DocCommentField", "lbl_OR_CheckOrderExistanceReserveInvoice",
+                                  "lbl_OR_DocumentTypeForStatusField"})
+            QVERIFY(control<QLabel>(label));
+    }
+
+    void everyControlHasANameForScreenReaders() {
+        QWidgetList controls;
+        for (QWidget* widget : page()->findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QComboBox*>(widget))
+                controls << widget;
+        QVERIFY(controls.size() > 60);
+        for (QWidget* widget : controls)
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+
+    void buttonsWithoutACommandAreDisabled() {
+        QVERIFY(!button("btn_PL_SpecialPrices")->isEnabled());
+        QVERIFY(!button("btn_AC_TestQuery")->isEnabled());
+    }
+
+    void commandShowsTheDialogOfItsResult_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("key"); // empty: no dialog
+        using namespace TestSupport;
+        QTest::newRow("save taken") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 200
+                                    << QByteArray("true") << "SettingsSaved";
+        QTest::newRow("save refused") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 200
+                                      << QByteArray("false") << "SettingsNotSaved";
+        QTest::newRow("save failing") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 503
+                                      << QByteArray() << "SettingsNotSaved";
+        QTest::newRow("synchronize") << "btn_Synchronize" << QByteArray("POST") << SynchronizePath << 200
+                                     << QByteArray() << "SynchronizationSucces";
+        QTest::newRow("synchronize failing") << "btn_Synchronize" << QByteArray("POST") << SynchronizePath
+                                             << 500 << QByteArray() << "SynchronizationError";
+        QTest::newRow("parent products") << "btn_PR_SyncParentProducts" << QByteArray("POST")
+                                         << SynchronizeParentPath << 200 << QByteArray("true") << "";
+        QTest::newRow("parent products refused")
+            << "btn_PR_SyncParentProducts" << QByteArray("POST") << SynchronizeParentPath << 200
+            << QByteArray("false") << "ParentSyncError";
+        QTest::newRow("ERP fields") << "btn_Maintenance" << QByteArray("POST") << ErpUdfsPath << 200
+                                    << QByteArray() << "";
+        QTest::newRow("ERP fields failing") << "btn_Maintenance" << QByteArray("POST") << ErpUdfsPath << 500
+                                            << QByteArray() << "MaintenanceError";
+        QTest::newRow("create shop attributes")
+            << "btn_AttributesCreate" << QByteArray("POST") << AttributesPath << 200 << QByteArray() << "";
+        QTest::newRow("create shop attributes failing")
+            << "btn_AttributesCreate" << QByteArray("POST") << AttributesPath << 500 << QByteArray()
+            << "MagentoMaintenanceError";
+        QTest::newRow("update shop attributes")
+            << "btn_AttributesUpdate" << QByteArray("PUT") << AttributesPath << 200 << QByteArray() << "";
+        QTest::newRow("update shop attributes failing")
+            << "btn_AttributesUpdate" << QByteArray("PUT") << AttributesPath << 204 << QByteArray()
+            << "MagentoMaintenanceError";
+        QTest::newRow("add-on fields")
+            << "btn_AddonMaintenance" << QByteArray("POST") << AddonErpUdfsPath << 200 << QByteArray() << "";
+        QTest::newRow("add-on fields failing")
+            << "btn_AddonMaintenance" << QByteArray("POST") << AddonErpUdfsPath << 500 << QByteArray()
+            << "MaintenanceError";
+    }
+    void commandShowsTheDialogOfItsResult() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, key);
+        service_->Script(method, path, FakeReply(status, body));
+        runCommand(button);
+        const auto sent = service_->RequestsTo(path);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent[0].Method, method);
+        if (key.isEmpty()) {
+            QVERIFY(dialogs_->shown.empty());
+            return;
+        }
+        const Platform::ResourceLoader strings;
+        QCOMPARE(dialogs_->shown.size(), std::size_t(1));
+        QVERIFY(!strings.GetString(key).isEmpty());
+        QVERIFY(!strings.GetString(key + "Title").isEmpty());
+        QCOMPARE(dialogs_->shown[0].content, strings.GetString(key));
+        QCOMPARE(dialogs_->shown[0].title, std::optional<QString>(strings.GetString(key + "Title")));
+    }
+
+    void saveSendsTheStoreWithTheTextShown() {
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        typeInto("txt_ShopUser", "integration");
+        QVERIFY(control("txt_ShopUser")->hasFocus());
+        button("AppBarButton")->click(); // as a key would: the focus stays in the box
+        QTRY_COMPARE(service_->RequestsTo(TestSupport::UpdateStorePath).size(), std::size_t(1));
+        const auto sent = service_->RequestsTo(TestSupport::UpdateStorePath)[0];
+        QCOMPARE(sent.QueryValue("prmDB"), std::optional<QByteArray>("SBO_ALPINE"));
+        QCOMPARE(QByteArray::fromStdString(Json::ToJson(*store_)), sent.Body);
+        QCOMPARE(store_->TL_STR_USR, Text("integration"));
+    }
+
+    void saveKeyRunsWithTheTextShown() {
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        typeInto("txt_ShopAddress", "https://shop.example.org");
+        QTest::keyClick(control("txt_ShopAddress"), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(service_->RequestsTo(TestSupport::UpdateStorePath).size(), std::size_t(1));
+        QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(
+            "\"TL_STR_DOM\":\"https://shop.example.org\""));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+    }
+
+    void accessKeysAreUnique() {
+        std::set<QChar> keys;
+        for (QWidget* widget : page()->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* pressable = qobject_cast<QAbstractButton*>(widget))
+                text = pressable->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                QVERIFY2(keys.insert(text.at(at + 1).toLower()).second, qPrintable(text));
+        }
+        QVERIFY(keys.size() > 10);
+    }
+
+    void attributeButtonSendsPostOnlyForTheExactTag_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("POST") << "POST" << QByteArray("POST");
+        QTest::newRow("post in lower case") << "post" << QByteArray("PUT");
+        QTest::newRow("PUT") << "PUT" << QByteArray("PUT");
+        QTest::newRow("any other text") << "update" << QByteArray("PUT");
+    }
+    void attributeButtonSendsPostOnlyForTheExactTag() {
+        QFETCH(QString, tag);
+        QFETCH(QByteArray, method);
+        QCOMPARE(button("btn_AttributesCreate")->property("Tag").toString(), QStringLiteral("POST"));
+        button("btn_AttributesUpdate")->setProperty("Tag", tag);
+        runCommand("btn_AttributesUpdate");
+        QCOMPARE(service_->RequestsTo(TestSupport::AttributesPath).at(0).Method, method);
+    }
+
+    void onlyTheClickedButtonWaitsForItsResult() {
+        service_->Script("POST", TestSupport::SynchronizePath, FakeReply(200).WithDelay(300));
+        TestSupport::HoldingPresenter held;
+        QAbstractButton* sync = button("btn_Synchronize");
+        QTest::mouseClick(sync, Qt::LeftButton);
+        QTest::mouseClick(sync, Qt::LeftButton);
+        QVERIFY(!sync->isEnabled());
+        for (const char* other :
+             {"AppBarButton", "btn_Maintenance", "btn_AttributesCreate", "btn_AttributesUpdate",
+              "btn_AddonMaintenance", "btn_PR_SyncParentProducts"})
+            QVERIFY2(button(other)->isEnabled(), other);
+        QVERIFY(control<QLineEdit>("txt_DisplayName")->isEnabled());
+        // The outcome dialog is not waited for: the button is back while it is still open.
+        QTRY_VERIFY(sync->isEnabled());
+        QCOMPARE(held.shown.size(), std::size_t(1));
+        QCOMPARE(service_->RequestsTo(TestSupport::SynchronizePath).size(), std::size_t(1));
+        held.CloseAll();
+    }
+
+    void commandRunsOnAfterThePageIsLeft() {
+        service_->Script("POST", TestSupport::SynchronizePath, FakeReply(200).WithDelay(200));
+        QTest::mouseClick(button("btn_Synchronize"), Qt::LeftButton);
+        QTest::mouseClick(button("btn_CA_SelectCategories"), Qt::LeftButton);
+        QCOMPARE(frame_->CurrentPageType(), std::string(MagentoPage::SelectFilterPage));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+        QCOMPARE(dialogs_->shown[0].content, Platform::ResourceLoader().GetString("SynchronizationSucces"));
+        QVERIFY(frame_->GoBack());
+        QTRY_VERIFY(page()->isVisible());
+        QVERIFY(button("btn_Synchronize")->isEnabled());
+    }
+
+    void selectionButtonOpensItsPageWithItsKind_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kind");
+        const QString filters = MagentoPage::SelectFilterPage;
+        QTest::newRow("product categories") << "btn_PR_SelectProductCategories" << filters << "6";
+        QTest::newRow("product properties") << "btn_PR_SelectProductProperties" << filters << "7";
+        QTest::newRow("attribute mappings")
+            << "btn_PR_MapAttributes" << QString(MagentoPage::MagentoAttributePage) << "8";
+        QTest::newRow("product fields with filters")
+            << "btn_PR_SelectProductFields" << QString(MagentoPage::SelectFilterFiltersPage) << "9";
+        QTest::newRow("warehouses") << "btn_WH_SelectWarehouses" << filters << "5";
+        QTest::newRow("price lists") << "btn_PL_SelectPriceGroup" << filters << "4";
+        QTest::newRow("customer fields") << "btn_SelectBPUDF" << filters << "2";
+        QTest::newRow("categories") << "btn_CA_SelectCategories" << filters << "1";
+    }
+    void selectionButtonOpensItsPageWithItsKind() {
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        QTest::mouseClick(this->button(button), Qt::LeftButton);
+        QCOMPARE(frame_->CurrentPageType(), page.toStdString());
+        QCOMPARE(arrivals.size(), std::size_t(1));
+        QCOMPARE(arrivals[0].parameter.typeId(), QMetaType::QString);
+        QCOMPARE(arrivals[0].parameter.toString(), kind);
+        QVERIFY(service_->Requests().empty());
+    }
+
+    void editsSurviveATripToAFilterPage() {
+        typeInto("txt_DisplayName", "Alpine Outfitters EU");
+        QTest::mouseClick(control<QCheckBox>("chk_PR_MapStoresLanguage"), Qt::LeftButton, {},
+                          QPoint(8, control("chk_PR_MapStoresLanguage")->height() / 2));
+        control<QComboBox>("cmb_AC_DefaultCustomer")->setCurrentIndex(2);
+        QTest::mouseClick(button("btn_CA_SelectCategories"), Qt::LeftButton);
+        QCOMPARE(frame_->CurrentPageType(), std::string(MagentoPage::SelectFilterPage));
+        QVERIFY(frame_->GoBack());
+        QCOMPARE(frame_->CurrentPageType(), Platform::TypeName<MagentoPage>());
+        QCOMPARE(page()->DataContext(), store_);
+        QTRY_VERIFY(page()->isVisible());
+        QCOMPARE(control<QLineEdit>("txt_DisplayName")->text(), QStringLiteral("Alpine Outfitters EU"));
+        QVERIFY(control<QCheckBox>("chk_PR_MapStoresLanguage")->isChecked());
+        QCOMPARE(control<QComboBox>("cmb_AC_DefaultCustomer")->currentText(), QStringLiteral("Key accounts"));
+        QCOMPARE(store_->TL_STR_REL_NAME, Text("Alpine Outfitters EU"));
+        QVERIFY(store_->TL_STR_PR_MLS);
+        QCOMPARE(store_->TL_STR_ACCNT_CUS, Text("C3"));
+    }
+
+    void openingAndLeavingChangesNoColumn() {
+        const std::string before = Json::ToJson(*store_);
+        // Through every box once, as a person tabbing along the page.
+        for (QLineEdit* box : page()->findChildren<QLineEdit*>()) {
+            box->setFocus();
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseClick(button("btn_WH_SelectWarehouses"), Qt::LeftButton);
+        QVERIFY(frame_->GoBack());
+        QTRY_VERIFY(page()->isVisible());
+        QTest::mouseClick(button("btn_PR_MapAttributes"), Qt::LeftButton);
+        QCOMPARE(Json::ToJson(*store_), before);
+        QCOMPARE(store_->TL_STR_PL_RET, Text("9"));
+    }
+
+    void numberBoxesTakeOnlyWhatTheirColumnHolds() {
+        typeInto("txt_OR_AmntOfDaysToAddToDeliveryDate", "1x4");
+        typeInto("txt_LicensePort", "");
+        QTest::keyClick(control("txt_LicensePort"), Qt::Key_Backspace);
+        typeInto("txt_ErpServerType", "");
+        QTest::keyClick(control("txt_ErpServerType"), Qt::Key_Backspace);
+        QTest::keyClicks(control("txt_ErpServerType"), "12");
+        QTest::mouseClick(button("btn_CA_SelectCategories"), Qt::LeftButton);
+        QCOMPARE(store_->TL_STR_OR_ADD, 14);
+        QCOMPARE(store_->TL_STR_SAP_L_SPRT, std::optional<std::int32_t>());
+        QCOMPARE(store_->TL_STR_SAP_SRVR_T, std::optional<std::int32_t>(12));
+    }
+
+    void magentoStoreInTheShellMenuOpensThisPage() {
+        window_.reset();
+        TestSupport::ShellFixture shell;
+        shell.StoreServiceSettings();
+        shell.ScriptStores(
+            TestSupport::J("[{'TL_STR_ID':'1','TL_STR_REL_NAME':'Alpine Outfitters',"
+                           "'TL_STR_SAP_C_DB':'SBO_ALPINE','TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]"));
+        shell.Open();
+        QTRY_COMPARE(shell.StoreMenu()->model()->rowCount(), 3);
+        QVERIFY(TestSupport::ClickEntry(shell.StoreMenu(), "Alpine Outfitters"));
+        QCOMPARE(shell.ShownPage(), Platform::TypeName<MagentoPage>());
+        auto* shown = dynamic_cast<MagentoPage*>(shell.Content()->Content());
+        QVERIFY(shown);
+        QCOMPARE(shown->DataContext(), shell.Page->ViewModel()->SelectedStore());
+        QCOMPARE(shown->DataContext()->TL_STR_REL_NAME, Text("Alpine Outfitters"));
+        QTRY_COMPARE(shown->findChild<QLineEdit*>("txt_DisplayName")->text(),
+                     QStringLiteral("Alpine Outfitters"));
+    }
+};
+
+QTEST_MAIN(MagentoPageTest)
+#include "tst_magentopage.moc"
