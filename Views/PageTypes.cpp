@@ -1,7 +1,10 @@
 #include "Views/PageTypes.h"
 
+#include "Views/Magento/MagentoAttributePage.h"
 #include "Views/MainPage.h"
 #include "Views/TabHeader.h"
+#include "Views/Tradeloom/SelectFilterFiltersPage.h"
+#include "Views/Tradeloom/SelectFilterPage.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
 
@@ -12,6 +15,9 @@ void RegisterPageTypes(Platform::TypeRegistry& registry) {
     registry.Register<TradeloomStart>();
     registry.Register<Tradeloom::SettingsPage>();
     registry.Register<TabHeader>();
+    registry.Register<Tradeloom::SelectFilterPage>();
+    registry.Register<Tradeloom::SelectFilterFiltersPage>();
+    registry.Register<Magento::MagentoAttributePage>();
 }
 
 } // namespace Views
