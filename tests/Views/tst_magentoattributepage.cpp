@@ -112,6 +112,15 @@ private Q_SLOTS:
         QCOMPARE(mappedCodes(w.page->ViewModel()->MappedModels()), QStringList{"F9"});
     }
 
+    void leavingBeforeTheMappingsArriveIsSafe() {
+        (void)open(FakeReply(200, twoFields), FakeReply(200, "[]").WithDelay(100));
+        QTRY_COMPARE(f->Fake.RequestsTo(fieldsPath).size(), 1u);
+        f->Frame->Navigate<TestSupport::PreviousPage>();
+        QTRY_COMPARE(f->Fake.RequestsTo(mappingsPath).size(), 1u);
+        QTest::qWait(200);
+        QVERIFY(f->WentBack());
+    }
+
     void removeTakesOutWhatIsShownSelected() {
         const Widgets w = loaded("[]", J("[{'MappedUDF':{'Code':'A','Name':'a'},'MagentoID':1},"
                                          "{'MappedUDF':{'Code':'B','Name':'b'},'MagentoID':2},"

@@ -176,6 +176,17 @@ private Q_SLOTS:
         QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").size() <= 2u); // a dropped one is sent again once
     }
 
+    void leavingWhileThePostRunsLosesNothingButThePage() {
+        const Widgets w = loaded(warehouses(2, {0}));
+        f->Fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true").WithDelay(100));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
+        f->Frame->Navigate<TestSupport::PreviousPage>();
+        QTRY_COMPARE(f->Fake.RequestsTo("/Store/SetWarehouses").size(), 1u);
+        QTest::qWait(200);
+        QVERIFY(f->WentBack());
+        QCOMPARE(postedCodes(f->Fake.Last().Body), QStringList{"W0"});
+    }
+
     void aFailedLoadIsSaidAndNothingCanBePosted_data() {
         QTest::addColumn<FakeReply>("reply");
         QTest::newRow("500") << FakeReply(500);
