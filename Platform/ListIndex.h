@@ -11,8 +11,8 @@
 namespace Platform {
 
 // Finds an item of an observable list in one lookup: the item itself when the list holds that very
-// object, else the first item with the same key. The index is rebuilt on the first lookup after the list
-// changed.
+// object, else the first item with the same key. Each index is rebuilt on its first use after the list
+// changed; the one by key only when an item that the list does not hold is looked up.
 template <class T, class Key> class ListIndex {
 public:
     using List = ObservableList<T>;
@@ -27,43 +27,52 @@ public:
     void SetList(std::shared_ptr<List> list) {
         detach();
         list_ = std::move(list);
-        dirty_ = true;
+        changed();
         if (!list_)
             return;
-        inserted_ = list_->Inserted.Subscribe([this](std::size_t, std::size_t) { dirty_ = true; });
-        removed_ = list_->Removed.Subscribe([this](std::size_t, std::size_t) { dirty_ = true; });
-        reset_ = list_->Reset.Subscribe([this] { dirty_ = true; });
+        inserted_ = list_->Inserted.Subscribe([this](std::size_t, std::size_t) { changed(); });
+        removed_ = list_->Removed.Subscribe([this](std::size_t, std::size_t) { changed(); });
+        reset_ = list_->Reset.Subscribe([this] { changed(); });
     }
 
     [[nodiscard]] std::shared_ptr<T> Find(const std::shared_ptr<T>& item) {
         if (!item || !list_)
             return nullptr;
-        rebuild();
+        rebuildHeld();
         if (held_.count(item.get()))
             return item;
         const std::optional<Key> key = key_(*item);
         if (!key)
             return nullptr;
+        rebuildByKey();
         const auto found = byKey_.find(*key);
         return found != byKey_.end() ? found->second : nullptr;
     }
 
 private:
-    void rebuild() {
-        if (!dirty_)
+    void rebuildHeld() {
+        if (!heldDirty_)
             return;
         held_.clear();
-        byKey_.clear();
         held_.reserve(list_->size());
-        for (const auto& item : *list_) {
-            if (!item)
-                continue;
-            held_.insert(item.get());
-            if (std::optional<Key> key = key_(*item))
-                byKey_.emplace(std::move(*key), item); // keeps the first of equal keys
-        }
-        dirty_ = false;
+        for (const auto& item : *list_)
+            if (item)
+                held_.insert(item.get());
+        heldDirty_ = false;
     }
+
+    void rebuildByKey() {
+        if (!byKeyDirty_)
+            return;
+        byKey_.clear();
+        for (const auto& item : *list_)
+            if (item)
+                if (std::optional<Key> key = key_(*item))
+                    byKey_.emplace(std::move(*key), item); // keeps the first of equal keys
+        byKeyDirty_ = false;
+    }
+
+    void changed() { heldDirty_ = byKeyDirty_ = true; }
 
     void detach() {
         if (!list_)
@@ -77,7 +86,8 @@ private:
     std::shared_ptr<List> list_;
     std::unordered_set<const T*> held_;
     std::unordered_map<Key, std::shared_ptr<T>> byKey_;
-    bool dirty_ = true;
+    bool heldDirty_ = true;
+    bool byKeyDirty_ = true;
     typename Event<>::Token inserted_ = 0, removed_ = 0, reset_ = 0;
 };
 
