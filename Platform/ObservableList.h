@@ -23,6 +23,8 @@ public:
     Event<std::size_t, std::size_t> Inserted;
     Event<std::size_t, std::size_t> Removed;
     Event<> Reset;
+    // An entry's shown contents changed in place (first index, count).
+    Event<std::size_t, std::size_t> Changed;
 
     [[nodiscard]] std::size_t size() const { return items_.size(); }
     [[nodiscard]] bool empty() const { return items_.empty(); }
@@ -54,6 +56,9 @@ public:
         }
         return false;
     }
+
+    // Announces that the entry at `index` changed in place, so that views show it anew.
+    void NotifyChanged(std::size_t index) { Changed.Raise(index, 1); }
 
     void clear() {
         items_.clear();

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
 
     // Holds the item's std::shared_ptr<T>.
     static constexpr int ItemRole = Qt::UserRole;
+    // The fields a row shows side by side (a QStringList), when the model has a fields function.
+    static constexpr int FieldsRole = Qt::UserRole + 1;
 
     // Invalid for a row that the model does not have.
     [[nodiscard]] virtual QVariant ItemValue(int row) const = 0;
@@ -39,6 +42,7 @@ public:
     using List = ObservableList<T>;
     using TextFunction = std::function<QString(const T&)>;
     using IconFunction = std::function<QIcon(const T&)>;
+    using FieldsFunction = std::function<QStringList(const T&)>;
 
     explicit ObservableListModel(TextFunction text, QObject* parent = nullptr)
         : ObservableListModelBase(parent), text_(std::move(text)) {}
@@ -57,6 +61,7 @@ public:
             inserted_ = list_->Inserted.Subscribe([this](std::size_t i, std::size_t n) { onInserted(i, n); });
             removed_ = list_->Removed.Subscribe([this](std::size_t i, std::size_t n) { onRemoved(i, n); });
             reset_ = list_->Reset.Subscribe([this] { onReset(); });
+            changed_ = list_->Changed.Subscribe([this](std::size_t i, std::size_t n) { onChanged(i, n); });
             rows_ = list_->items();
         }
         endResetModel();
@@ -67,6 +72,12 @@ public:
         icon_ = std::move(icon);
         if (!rows_.empty())
             Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+    }
+
+    void SetFields(FieldsFunction fields) {
+        fields_ = std::move(fields);
+        if (!rows_.empty())
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {FieldsRole});
     }
 
     [[nodiscard]] Item ItemAt(int row) const {
@@ -97,6 +108,8 @@ public:
             return icon_ ? QVariant(icon_(*item)) : QVariant();
         case ItemRole:
             return QVariant::fromValue(item);
+        case FieldsRole:
+            return fields_ ? QVariant(fields_(*item)) : QVariant();
         default:
             return {};
         }
@@ -136,6 +149,11 @@ private:
                     rows_.begin() + static_cast<std::ptrdiff_t>(first + count));
         endRemoveRows();
     }
+    void onChanged(std::size_t first, std::size_t count) {
+        if (count == 0 || first + count > rows_.size())
+            return;
+        Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(first + count - 1)));
+    }
     void onReset() {
         beginResetModel();
         rows_ = list_->items();
@@ -147,14 +165,16 @@ private:
         list_->Inserted.Unsubscribe(inserted_);
         list_->Removed.Unsubscribe(removed_);
         list_->Reset.Unsubscribe(reset_);
+        list_->Changed.Unsubscribe(changed_);
         rows_.clear();
     }
 
     TextFunction text_;
     IconFunction icon_;
+    FieldsFunction fields_;
     std::shared_ptr<List> list_;
     std::vector<Item> rows_;
-    typename Event<>::Token inserted_ = 0, removed_ = 0, reset_ = 0;
+    typename Event<>::Token inserted_ = 0, removed_ = 0, reset_ = 0, changed_ = 0;
 };
 
 } // namespace Platform

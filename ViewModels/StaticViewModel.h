@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DataModel/AdvancedAttributeMappingModel.h"
 #include "DataModel/ComboModel.h"
 #include "DataModel/ComboModelInt.h"
 #include "DataModel/Enumerations.h"
 #include "DataModel/InformationModel.h"
 #include "DataModel/Json.h"
+#include "DataModel/SelectionModel.h"
+#include "DataModel/SelectionModelWithFilter.h"
 #include "DataModel/Types.h"
 #include "Platform/Http.h"
 #include "ViewModels/RESTClient.h"
@@ -52,6 +55,27 @@ public:
                                          Platform::HttpMethod prmMethod);
     static QCoro::Task<bool> Sync(std::shared_ptr<StoreTreeViewModel> pStore);
     static QCoro::Task<bool> SyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore);
+
+    // Filter selections and attribute mappings of the current store. The plain forms yield the failure
+    // value (an empty list, a new record, false) on any failure; the Try forms also say why.
+    static QCoro::Task<ListPtr<SelectionModel>> GetFilters(EnSelectionType prmSelectionType);
+    static QCoro::Task<bool> PostFilters(EnSelectionType prmSelectionType,
+                                         ListPtr<SelectionModel> pPriceLIsts);
+    static QCoro::Task<std::shared_ptr<SelectionModelWithFilter>>
+    GetFiltersWithFilters(EnSelectionType prmSelectionType);
+    static QCoro::Task<ListPtr<AdvancedAttributeMappingModel>> GetAttributeMappings();
+    static QCoro::Task<bool>
+    PostAttributeMappings(ListPtr<AdvancedAttributeMappingModel> prmAttributeMappings);
+    static QCoro::Task<ListPtr<ComboModel>> GetAdvancedProductUDF();
+    static QCoro::Task<ReadResult<ListPtr<SelectionModel>>> TryGetFilters(EnSelectionType prmSelectionType);
+    static QCoro::Task<ReadResult<bool>> TryPostFilters(EnSelectionType prmSelectionType,
+                                                        ListPtr<SelectionModel> pPriceLIsts);
+    static QCoro::Task<ReadResult<std::shared_ptr<SelectionModelWithFilter>>>
+    TryGetFiltersWithFilters(EnSelectionType prmSelectionType);
+    static QCoro::Task<ReadResult<ListPtr<AdvancedAttributeMappingModel>>> TryGetAttributeMappings();
+    static QCoro::Task<ReadResult<bool>>
+    TryPostAttributeMappings(ListPtr<AdvancedAttributeMappingModel> prmAttributeMappings);
+    static QCoro::Task<ReadResult<ListPtr<ComboModel>>> TryGetAdvancedProductUDF();
 
     // "?prmDB=..&prmeCommerce=..&prmERPType=..&prmeCommerceType=.." from the store context, each value
     // percent-encoded.

@@ -1,8 +1,11 @@
 #include "Views/PageTypes.h"
 
+#include "Views/Magento/MagentoAttributePage.h"
 #include "Views/Magento/MagentoPage.h"
 #include "Views/MainPage.h"
 #include "Views/TabHeader.h"
+#include "Views/Tradeloom/SelectFilterFiltersPage.h"
+#include "Views/Tradeloom/SelectFilterPage.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
 
@@ -14,6 +17,9 @@ void RegisterPageTypes(Platform::TypeRegistry& registry) {
     registry.Register<Magento::MagentoPage>();
     registry.Register<Tradeloom::SettingsPage>();
     registry.Register<TabHeader>();
+    registry.Register<Tradeloom::SelectFilterPage>();
+    registry.Register<Tradeloom::SelectFilterFiltersPage>();
+    registry.Register<Magento::MagentoAttributePage>();
 }
 
 } // namespace Views

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -16,6 +18,18 @@ inline QByteArray J(const char* text) {
 
 inline std::string Js(const char* text) {
     return J(text).toStdString();
+}
+
+} // namespace TestSupport
+
+namespace TestSupport {
+
+// The codes of a list of records, in order; an absent code as "<absent>".
+template <class L> QStringList Codes(const L& list) {
+    QStringList out;
+    for (const auto& entry : *list)
+        out << QString::fromStdString(entry->Code.value_or("<absent>"));
+    return out;
 }
 
 } // namespace TestSupport

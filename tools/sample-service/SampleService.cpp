@@ -1,8 +1,10 @@
 #include "tools/sample-service/SampleService.h"
 
+#include "DataModel/AdvancedAttributeMappingModel.h"
 #include "DataModel/ComboModel.h"
 #include "DataModel/ComboModelInt.h"
 #include "DataModel/Json.h"
+#include "DataModel/SelectionModelWithFilter.h"
 #include "ViewModels/StoreTreeViewModel.h"
 
 #include "tests/support/FakeShop.h"
@@ -10,7 +12,9 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +171,181 @@ void serveWizard(TestSupport::FakeService& service, const QByteArray& token) {
                                                QUuid::createUuid().toByteArray(QUuid::WithoutBraces)});
 }
 
+// ---- filter selections and attribute mappings -------------------------------------------------------
+// The same for every store; what is posted is kept for the run and read back by the next load.
+
+struct FilterKind {
+    const char* load;
+    const char* save;
+    std::vector<std::pair<const char*, const char*>> rows;
+    std::vector<const char*> selected;
+};
+
+const std::vector<FilterKind>& filterKinds() {
+    static const std::vector<FilterKind> kinds = {
+        {"/SAP/GetCategoryFilters",
+         "/Store/SetItemGroupFilters",
+         {{"100", "Outdoor Clothing"},
+          {"101", "Footwear"},
+          {"102", "Camping"},
+          {"103", "Climbing"},
+          {"104", "Accessories"},
+          {"105", "Spare Parts"}},
+         {"100", "101", "102"}},
+        {"/SAP/GetBPUDFFilters",
+         "/Store/SetCustomerUDF",
+         {{"U_WebLogin", "Web Shop Login"},
+          {"U_Newsletter", "Newsletter"},
+          {"U_LoyaltyNo", "Loyalty Number"}},
+         {"U_WebLogin"}},
+        {"/SAP/GetPriceListsFilters",
+         "/Store/SetPLFilters",
+         {{"1", "Retail"}, {"2", "Wholesale"}, {"3", "Distributor"}, {"4", "Online Promotions"}},
+         {"1", "4"}},
+        {"/SAP/GetWhsFilters",
+         "/Store/SetWarehouses",
+         {{"01", "Main Warehouse"},
+          {"02", "Web Shop Stock"},
+          {"03", "Returns"},
+          {"04", "Consignment"},
+          {"05", "Munich Store"}},
+         {"01", "02"}},
+        {"/SAP/GetPrdCatFilters",
+         "/Store/SetPrdCatFilter",
+         {{"C1", "New Arrivals"}, {"C2", "Sale"}, {"C3", "Bestsellers"}, {"C4", "Gift Ideas"}},
+         {"C1", "C3"}},
+        {"/SAP/GetPrdPropFilters",
+         "/Store/SetPrdPrpFilter",
+         {{"1", "Waterproof"}, {"2", "Lightweight"}, {"3", "Vegan"}, {"4", "Recycled Materials"}},
+         {"1"}},
+        {"/SAP/GetPrdUDFsFilters",
+         "/Store/SetProductUDFS",
+         {{"U_Colour", "Colour"}, {"U_Size", "Size"}, {"U_Material", "Material"}, {"U_Season", "Season"}},
+         {"U_Colour", "U_Size"}},
+    };
+    return kinds;
+}
+
+ListPtr<SelectionModel> selectionRows(const std::vector<std::pair<const char*, const char*>>& rows,
+                                      const std::vector<const char*>& selected) {
+    auto list = NewList<SelectionModel>();
+    for (const auto& [code, name] : rows) {
+        auto row = std::make_shared<SelectionModel>();
+        row->Code = code;
+        row->Name = name;
+        row->IsSelected = std::find_if(selected.begin(), selected.end(), [&](const char* c) {
+                              return std::string(c) == code;
+                          }) != selected.end();
+        list->push_back(std::move(row));
+    }
+    return list;
+}
+
+ListPtr<AdvancedAttributeMappingModel> sampleMappings(const std::shared_ptr<List<ComboModel>>& fields) {
+    const auto entry = [](const char* code, const char* name) {
+        auto e = std::make_shared<ComboModel>();
+        e->Code = code;
+        e->Name = name;
+        return e;
+    };
+    auto mappings = NewList<AdvancedAttributeMappingModel>();
+    auto colour = std::make_shared<AdvancedAttributeMappingModel>();
+    colour->MappedUDF = fields->at(0);
+    colour->Type = entry("select", "Dropdown");
+    colour->Scope = entry("global", "Global");
+    colour->InputValidation = entry("validate-alpha", "Letters");
+    colour->ApplyTo = entry("configurable", "Configurable");
+    colour->ConfigurableProduct = 1;
+    colour->UseInQuickSearch = 1;
+    colour->VisibleInFrontEnd = 1;
+    colour->MagentoID = 93;
+    mappings->push_back(std::move(colour));
+    return mappings;
+}
+
+template <class Handler> auto requiringToken(QByteArray token, Handler handler) {
+    return [token = std::move(token), handler = std::move(handler)](const RecordedRequest& request) {
+        if (request.Header("Authorization") != "Bearer " + token)
+            return FakeReply(401, "{\"Message\":\"Authorization has been denied for this request.\"}");
+        return handler(request);
+    };
+}
+
+// Reads a posted list; an unreadable one is refused with "false".
+template <class T> ListPtr<T> postedList(const RecordedRequest& request) {
+    try {
+        return Json::ListFromJson<List<T>>(request.Body.toStdString());
+    } catch (const Json::ReadError&) {
+        return nullptr;
+    }
+}
+
+void serveFiltersAndMappings(TestSupport::FakeService& service, const QByteArray& token) {
+    for (const FilterKind& kind : filterKinds()) {
+        auto rows = std::make_shared<ListPtr<SelectionModel>>(selectionRows(kind.rows, kind.selected));
+        service.Script("GET", kind.load, requiringToken(token, [rows](const RecordedRequest&) {
+                           return json(200, Json::ListToJson(**rows));
+                       }));
+        service.Script("POST", kind.save, requiringToken(token, [rows](const RecordedRequest& request) {
+                           const ListPtr<SelectionModel> posted = postedList<SelectionModel>(request);
+                           if (!posted)
+                               return FakeReply(200, "false");
+                           for (const auto& row : **rows)
+                               row->IsSelected =
+                                   std::any_of(posted->begin(), posted->end(),
+                                               [&](const auto& p) { return p && p->Code == row->Code; });
+                           return FakeReply(200, "true");
+                       }));
+    }
+
+    auto productFields = std::make_shared<SelectionModelWithFilter>();
+    productFields->FilteredCollection = selectionRows(
+        {{"ItemCode", "Item No."}, {"ItemName", "Item Description"}, {"CodeBars", "Bar Code"}}, {});
+    productFields->FirstFilter = selectionRows(
+        {{"SuppCatNum", "Mfr Catalog No."}, {"SWeight1", "Sales Weight"}, {"U_WebSKU", "Web SKU (UDF)"}}, {});
+    service.Script("GET", "/Store/GetProductFields",
+                   requiringToken(token, [productFields](const RecordedRequest&) {
+                       return json(200, Json::ToJson(*productFields));
+                   }));
+
+    auto fields = std::make_shared<List<ComboModel>>();
+    for (const auto& [code, name] :
+         std::vector<std::pair<const char*, const char*>>{{"U_Colour", "Colour"},
+                                                          {"U_Size", "Size"},
+                                                          {"U_Material", "Material"},
+                                                          {"U_Season", "Season"}}) {
+        auto field = std::make_shared<ComboModel>();
+        field->Code = code;
+        field->Name = name;
+        fields->push_back(std::move(field));
+    }
+    auto mappings = std::make_shared<ListPtr<AdvancedAttributeMappingModel>>(sampleMappings(fields));
+    service.Script("GET", "/SAP/GetMagentoPrdUDFsFilters",
+                   requiringToken(token, [fields, mappings](const RecordedRequest&) {
+                       // The fields that are not mapped yet.
+                       List<ComboModel> open;
+                       for (const auto& f : *fields)
+                           if (std::none_of((*mappings)->begin(), (*mappings)->end(), [&](const auto& m) {
+                                   return m && m->MappedUDF && m->MappedUDF->Code == f->Code;
+                               }))
+                               open.push_back(f);
+                       return json(200, Json::ListToJson(open));
+                   }));
+    service.Script("GET", "/Store/GetPrdPrpAttrMap",
+                   requiringToken(token, [mappings](const RecordedRequest&) {
+                       return json(200, Json::ListToJson(**mappings));
+                   }));
+    service.Script("POST", "/Store/SetPrdPrpAttrMap",
+                   requiringToken(token, [mappings](const RecordedRequest& request) {
+                       const ListPtr<AdvancedAttributeMappingModel> posted =
+                           postedList<AdvancedAttributeMappingModel>(request);
+                       if (!posted)
+                           return FakeReply(200, "false");
+                       *mappings = posted;
+                       return FakeReply(200, "true");
+                   }));
+}
+
 } // namespace
 
 void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
@@ -184,6 +363,7 @@ void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByt
     for (auto& [path, body] : valueLists())
         service.Script("GET", path, withToken(std::move(body)));
     serveWizard(service, token);
+    serveFiltersAndMappings(service, token);
 }
 
 void ServeShop(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {

@@ -1,0 +1,98 @@
+#include "Views/Tradeloom/SelectFilterPage.h"
+
+#include "Platform/Frame.h"
+#include "Platform/Tasks.h"
+#include "Views/Tradeloom/SelectionKind.h"
+#include "Views/Tradeloom/SelectionRows.h"
+
+#include "ui_SelectFilterPage.h"
+
+#include <QPointer>
+
+namespace Views::Tradeloom {
+
+SelectFilterPage::SelectFilterPage() : ui(std::make_unique<Ui::SelectFilterPage>()) {
+    ui->setupUi(this);
+    rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
+    connect(ui->OkButton, &QPushButton::clicked, this,
+            [this] { Platform::StartWithoutWaiting(button_Click()); });
+    showState();
+}
+
+SelectFilterPage::~SelectFilterPage() {
+    if (viewModel)
+        viewModel->OnDataContextLoadComplete.UnsubscribeKey(this);
+}
+
+void SelectFilterPage::OnNavigatedTo(const QVariant& parameter) {
+    currentFilterType = SelectionKindOf(parameter);
+    ui->titleText->setText(SelectionTitle(currentFilterType));
+    ui->lstSelection->setAccessibleName(SelectionTitle(currentFilterType));
+    if (currentFilterType) {
+        viewModel = std::make_shared<SelectionViewModel>(*currentFilterType);
+        viewModel->OnDataContextLoadComplete.Subscribe(
+            [this](SelectionViewModel* source, const LoadCompleteEventArgs& e) {
+                SelectFilterPage_OnDataContextLoadComplete(source, e);
+            },
+            this);
+        // A load that could not even start has ended already.
+        if (viewModel->IsLoaded())
+            SelectFilterPage_OnDataContextLoadComplete(viewModel.get(), LoadCompleteEventArgs{});
+    }
+    showState();
+}
+
+void SelectFilterPage::SelectFilterPage_OnDataContextLoadComplete(SelectionViewModel* source,
+                                                                  const LoadCompleteEventArgs&) {
+    rows_->Show(source->SelectionItems());
+    rows_->SelectMarkedRows();
+    showState();
+}
+
+QCoro::Task<> SelectFilterPage::button_Click() {
+    if (!viewModel || !currentFilterType || posting_)
+        co_return;
+    const std::shared_ptr<SelectionViewModel> vm = viewModel;
+    const EnSelectionType kind = *currentFilterType;
+    QPointer<SelectFilterPage> self(this);
+    posting_ = true;
+    postFailure_.clear();
+    showState();
+    const ReadResult<bool> posted = co_await vm->SetSelectionItems(kind);
+    if (!self)
+        co_return;
+    posting_ = false;
+    if (posted.Value) {
+        if (Frame())
+            Frame()->GoBack();
+        co_return;
+    }
+    postFailure_ = posted.Failure ? QStringLiteral("The selection could not be saved: ") +
+                                        QString::fromStdString(*posted.Failure)
+                                  : QStringLiteral("The service did not accept the selection.");
+    showState();
+}
+
+void SelectFilterPage::showState() {
+    const bool loaded = viewModel && viewModel->IsLoaded();
+    const bool loadFailed = loaded && viewModel->LoadFailure();
+    QString status;
+    if (!currentFilterType)
+        status = QStringLiteral("There is nothing to choose here.");
+    else if (!loaded)
+        status = QStringLiteral("Loading…");
+    else if (loadFailed)
+        status = QString::fromStdString(*viewModel->LoadFailure());
+    else if (posting_)
+        status = QStringLiteral("Saving…");
+    else if (!postFailure_.isEmpty())
+        status = postFailure_;
+    else if (viewModel->SelectionItems()->empty())
+        status = QStringLiteral("There are no entries to choose from.");
+    ui->StatusText->setText(status);
+    ui->StatusText->setVisible(!status.isEmpty());
+    ui->OkButton->setEnabled(loaded && !loadFailed && !posting_);
+    ui->lstSelection->setEnabled(loaded && !loadFailed && !posting_);
+}
+
+} // namespace Views::Tradeloom
