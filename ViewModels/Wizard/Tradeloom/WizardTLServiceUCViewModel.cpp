@@ -1,0 +1,71 @@
+#include "ViewModels/Wizard/Tradeloom/WizardTLServiceUCViewModel.h"
+
+#include "Platform/Tasks.h"
+#include "ViewModels/StaticViewModel.h"
+#include "ViewModels/StoredSettings.h"
+
+namespace {
+
+bool isGiven(const Text& entry) {
+    return entry && !entry->empty();
+}
+
+} // namespace
+
+WizardTLServiceUCViewModel::WizardTLServiceUCViewModel() {
+    Platform::StartWithoutWaiting(load(life()));
+}
+
+void WizardTLServiceUCViewModel::setUrl(const Text& value) {
+    change(url_, value, "Url");
+}
+
+void WizardTLServiceUCViewModel::setUser(const Text& value) {
+    change(user_, value, "User");
+}
+
+void WizardTLServiceUCViewModel::setPass(const Text& value) {
+    change(pass_, value, "Pass");
+}
+
+QCoro::Task<> WizardTLServiceUCViewModel::load(std::shared_ptr<Life> life) {
+    const StoredSettings::Values stored = co_await StoredSettings::Read();
+    auto* self = alive<WizardTLServiceUCViewModel>(life);
+    if (!self || stored.Url == StoredSettings::NotGiven)
+        co_return;
+    // What was typed while the settings were being read wins over what was stored.
+    if (!self->url_)
+        self->setUrl(stored.Url);
+    if (!self->user_)
+        self->setUser(stored.User);
+    if (!self->pass_)
+        self->setPass(stored.Pass);
+}
+
+void WizardTLServiceUCViewModel::OnClick(const void*, const void*) {
+    if (!isGiven(url_) || !isGiven(user_) || !isGiven(pass_)) {
+        setStateIsValid(false);
+        return;
+    }
+    Platform::StartWithoutWaiting(Connect());
+}
+
+QCoro::Task<> WizardTLServiceUCViewModel::Connect() {
+    return connect(life());
+}
+
+QCoro::Task<> WizardTLServiceUCViewModel::connect(std::shared_ptr<Life> life) {
+    const Running running(life);
+    {
+        auto* self = alive<WizardTLServiceUCViewModel>(life);
+        StaticViewModel::TLUrl = self->url_;
+        StaticViewModel::TLUser = self->user_;
+        StaticViewModel::TLPass = self->pass_;
+        self->setError(std::nullopt);
+    }
+    const InformationModel outcome = co_await StaticViewModel::GetToken();
+    if (auto* self = alive<WizardTLServiceUCViewModel>(life)) {
+        self->setStateIsValid(outcome.IsOK);
+        self->setError(outcome.ErrorDescription);
+    }
+}
