@@ -6,6 +6,7 @@
 #include "Views/Glyphs.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
+#include "Views/Wizard/WizardView.h"
 #include "ui_MainPage.h"
 
 #include <QItemSelectionModel>
@@ -112,8 +113,10 @@ void MainPage::IconsListBox_SelectionChanged() {
     const StorePtr selected = viewModel->SelectedStore();
     if (!selected)
         return;
-    // The store page (1) and the wizard (-1) are not served yet: like any other type, they open nothing.
-    if (selected->TL_STR_ECTYPE == 0)
+    // The store page (1) is not served yet: like any other type, it opens nothing.
+    if (selected->TL_STR_ECTYPE == -1)
+        ui->MyFrame->Navigate<Wizard::WizardView>();
+    else if (selected->TL_STR_ECTYPE == 0)
         ui->MyFrame->Navigate<TradeloomStart>();
     clearSelection(ui->IconConfigListView);
 }

@@ -4,6 +4,13 @@
 #include "Views/TabHeader.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
+#include "Views/Wizard/BigCommerce/WizardSecondStepUC.h"
+#include "Views/Wizard/Magento/WizardSecondStepUC.h"
+#include "Views/Wizard/SAP/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFirstStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardTLServiceUC.h"
+#include "Views/Wizard/WizardView.h"
 
 namespace Views {
 
@@ -12,6 +19,13 @@ void RegisterPageTypes(Platform::TypeRegistry& registry) {
     registry.Register<TradeloomStart>();
     registry.Register<Tradeloom::SettingsPage>();
     registry.Register<TabHeader>();
+    registry.Register<Wizard::WizardView>();
+    registry.Register<Wizard::Tradeloom::WizardTLServiceUC>();
+    registry.Register<Wizard::Tradeloom::WizardFirstStepUC>();
+    registry.Register<Wizard::Magento::WizardSecondStepUC>();
+    registry.Register<Wizard::BigCommerce::WizardSecondStepUC>();
+    registry.Register<Wizard::SAP::WizardFourthStepUC>();
+    registry.Register<Wizard::Tradeloom::WizardFourthStepUC>();
 }
 
 } // namespace Views
