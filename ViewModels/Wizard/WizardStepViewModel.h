@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool IsBusy() const { return running_ > 0; }
 
 protected:
+    // What a column property reads while the step has no record.
+    static inline const Text noText{};
+
     struct Life {
         WizardStepViewModel* step; // null once the step is gone
     };
@@ -59,3 +62,14 @@ private:
     int running_ = 0;
     std::shared_ptr<Life> life_;
 };
+
+// Defines the getter and the setter of a step property held in a column of the step's shared record
+// (storeSettings_): without a record it reads `absent` and takes nothing.
+#define TL_WIZARD_COLUMN(Step, type, name, column, absent)                                                   \
+    type Step::name() const {                                                                                \
+        return storeSettings_ ? storeSettings_->column : absent;                                             \
+    }                                                                                                        \
+    void Step::set##name(type value) {                                                                       \
+        if (storeSettings_)                                                                                  \
+            change(storeSettings_->column, value, #name);                                                    \
+    }

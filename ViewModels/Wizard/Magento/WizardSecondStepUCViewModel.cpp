@@ -1,27 +1,81 @@
 #include "ViewModels/Wizard/Magento/WizardSecondStepUCViewModel.h"
 
+#include "DataModel/Json.h"
+#include "DataModel/RESTLoginModel.h"
+#include "DataModel/RESTStoreModel.h"
+#include "Platform/Http.h"
+#include "Platform/HttpStatus.h"
+#include "Platform/MemoryStream.h"
 #include "Platform/Tasks.h"
+#include "ViewModels/RESTClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
-const Text noText;
+constexpr const char* TokenPath = "/rest/V1/integration/admin/token";
+constexpr const char* WebsitesPath = "/rest/V1/store/websites";
+constexpr const char* ContentType = "application/json";
+constexpr const char* CharSet = "utf-8";
+
+bool isGiven(const Text& entry) {
+    return entry && !entry->empty();
+}
+
+// The admin login goes nowhere but to an http or https address.
+QUrl shopUrl(const std::string& address) {
+    const QUrl url = Platform::ParseAbsoluteUrl(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        throw Platform::HttpError("The shop address must start with http:// or https://");
+    return url;
+}
+
+std::string failureText(const RESTClient& client) {
+    return "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
+           client.FailureMsg.value_or(std::string()) + " - " + client.DetailedMessage.value_or(std::string());
+}
+
+// The shop answers with the token as a JSON string. Messages never quote the reply, which holds the token.
+std::string tokenFromReply(const std::string& text) {
+    const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+    if (!reply.is_string())
+        throw Json::ReadError("The shop did not answer the login with a token");
+    return reply.get<std::string>();
+}
+
+// The admin website (id 0, code "admin") holds no catalogue, so no store is made on it.
+bool isAdminWebsite(const RESTStoreModel& website) {
+    return website.id == 0 || website.code == std::string("admin");
+}
+
+WizardSecondStepUCViewModel::ComboList websiteChoices(const std::string& text) {
+    const ListPtr<RESTStoreModel> websites = Json::ListFromJson<List<RESTStoreModel>>(text);
+    if (!websites)
+        throw Json::ReadError("The shop sent null where its website list was due");
+    std::vector<Ref<ComboModel>> entries;
+    for (const auto& website : *websites) {
+        if (isAdminWebsite(*website))
+            continue;
+        auto entry = std::make_shared<ComboModel>();
+        entry->Code = std::to_string(website->id);
+        entry->Name = website->name;
+        entries.push_back(std::move(entry));
+    }
+    return std::make_shared<Platform::ObservableList<ComboModel>>(std::move(entries));
+}
 
 } // namespace
 
 WizardSecondStepUCViewModel::WizardSecondStepUCViewModel() = default;
 
-#define TL_SHOP_ENTRY(name, column)                                                                          \
-    const Text& WizardSecondStepUCViewModel::name() const {                                                  \
-        return storeSettings_ ? storeSettings_->column : noText;                                             \
-    }                                                                                                        \
-    void WizardSecondStepUCViewModel::set##name(const Text& value) {                                         \
-        if (storeSettings_)                                                                                  \
-            change(storeSettings_->column, value, #name);                                                    \
-    }
-TL_SHOP_ENTRY(Url, TL_STR_DOM)
-TL_SHOP_ENTRY(User, TL_STR_USR)
-TL_SHOP_ENTRY(Pass, TL_STR_PAS)
-#undef TL_SHOP_ENTRY
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Url, TL_STR_DOM, noText)
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, User, TL_STR_USR, noText)
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Pass, TL_STR_PAS, noText)
 
 void WizardSecondStepUCViewModel::setStores(const ComboList& value) {
     change(stores_, value, "Stores");
@@ -41,6 +95,10 @@ void WizardSecondStepUCViewModel::setStoreIsEnabled(bool value) {
 }
 
 void WizardSecondStepUCViewModel::OnClick(const void*, const void*) {
+    if (!isGiven(Url()) || !isGiven(User()) || !isGiven(Pass())) {
+        setStateIsValid(false);
+        return;
+    }
     Platform::StartWithoutWaiting(Connect());
 }
 
@@ -48,6 +106,52 @@ QCoro::Task<> WizardSecondStepUCViewModel::Connect() {
     return connect(life());
 }
 
-QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life>) {
-    co_return;
+QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
+    const Running running(life);
+    auto* self = alive<WizardSecondStepUCViewModel>(life);
+    self->setError(std::nullopt);
+    try {
+        // The website list goes to the address that issued the token, whatever is typed meanwhile.
+        const std::string address = self->Url().value_or(std::string());
+        RESTLoginModel login;
+        login.username = self->User();
+        login.password = self->Pass();
+        RESTClient tokenClient;
+        tokenClient.SetRequestMessage(Platform::MemoryStream(Json::ToJson(login)), ContentType, CharSet,
+                                      shopUrl(address + TokenPath), Platform::HttpMethod::Post(), {});
+        const std::string tokenReply = co_await tokenClient.SendRequest();
+        if (!(self = alive<WizardSecondStepUCViewModel>(life)))
+            co_return;
+        if (tokenReply.empty()) {
+            self->setError(failureText(tokenClient));
+            co_return;
+        }
+        const std::string token = tokenFromReply(tokenReply);
+
+        RESTClient listClient;
+        const std::pair<Text, Text> bearer{std::string("Authorization"), "Bearer " + token};
+        listClient.SetRequestMessage(Platform::MemoryStream(), ContentType, CharSet,
+                                     shopUrl(address + WebsitesPath), Platform::HttpMethod::Get(), bearer);
+        const std::string listReply = co_await listClient.SendRequest();
+        if (!(self = alive<WizardSecondStepUCViewModel>(life)))
+            co_return;
+        if (listReply.empty() || listClient.ResponseCode != 200) {
+            self->setError(failureText(listClient));
+            co_return;
+        }
+        ComboList websites = websiteChoices(listReply);
+        self->setStores(websites);
+        if (!websites->empty()) {
+            self->setSelectedStore(websites->at(0));
+            self->setStoreIsEnabled(true);
+            self->setStateIsValid(true);
+        } else {
+            self->setStoreIsEnabled(false);
+            self->setStateIsValid(false);
+            self->setError(failureText(listClient));
+        }
+    } catch (const std::exception& e) {
+        if ((self = alive<WizardSecondStepUCViewModel>(life)))
+            self->setError(std::string(e.what()));
+    }
 }

@@ -1,32 +1,58 @@
 #include "ViewModels/Wizard/SAP/WizardThirdStepUCViewModel.h"
 
+#include "DataModel/Json.h"
+#include "DataModel/SAPConnectionModel.h"
+#include "DataModel/SAPSessionModel.h"
+#include "Platform/Http.h"
+#include "Platform/HttpStatus.h"
+#include "Platform/MemoryStream.h"
 #include "Platform/Tasks.h"
+#include "ViewModels/StaticViewModel.h"
 
 #include <QObject>
 
+#include <exception>
+#include <string>
+#include <utility>
+
 namespace {
 
-const Text noText;
+constexpr const char* CompaniesPath = "/SAP/SAPCompanies";
+constexpr const char* SessionPath = "/SAP/SessionId";
+
+void prepare(RESTClient& client, const Text& serviceUrl, const char* path, Platform::HttpMethod method,
+             std::string body) {
+    client.SetRequestMessage(Platform::MemoryStream(std::move(body)), ServiceProtocol::JsonContentType,
+                             "UTF-8", Platform::ParseAbsoluteUrl(serviceUrl.value_or(std::string()) + path),
+                             std::move(method), StaticViewModel::BearerHeader());
+}
+
+WizardThirdStepUCViewModel::ComboList companies(const std::string& text) {
+    const ListPtr<ComboModel> read = ServiceProtocol::ListFromReply<ComboModel>(text);
+    if (!read)
+        throw Json::ReadError("The service sent null where the company list was due");
+    return std::make_shared<Platform::ObservableList<ComboModel>>(std::move(*read));
+}
+
+// Reading errors would quote the reply, and with it the session.
+bool holdsSession(const std::string& text) {
+    try {
+        return ServiceProtocol::RecordFromReply<SAPSessionModel>(text) != nullptr;
+    } catch (const Json::ReadError&) {
+        throw Json::ReadError("The ERP session reply is not a session record");
+    }
+}
 
 } // namespace
 
 WizardThirdStepUCViewModel::WizardThirdStepUCViewModel() : client_(std::make_shared<RESTClient>()) {}
 
-#define TL_ERP_ENTRY(type, name, column, absent)                                                             \
-    type WizardThirdStepUCViewModel::name() const {                                                          \
-        return storeSettings_ ? storeSettings_->column : absent;                                             \
-    }                                                                                                        \
-    void WizardThirdStepUCViewModel::set##name(type value) {                                                 \
-        if (storeSettings_)                                                                                  \
-            change(storeSettings_->column, value, #name);                                                    \
-    }
-TL_ERP_ENTRY(Int32, SelectedDBType, TL_STR_SAP_SRVR_T, 0)
-TL_ERP_ENTRY(const Text&, LicenseServer, TL_STR_SAP_L_SRV, noText)
-TL_ERP_ENTRY(Int32, LicenseServerPort, TL_STR_SAP_L_SPRT, 0)
-TL_ERP_ENTRY(const Text&, ERPServer, TL_STR_SAP_SRVR, noText)
-TL_ERP_ENTRY(const Text&, ERPUser, TL_STR_SAP_C_USR, noText)
-TL_ERP_ENTRY(const Text&, ERPPassword, TL_STR_SAP_C_PAS, noText)
-#undef TL_ERP_ENTRY
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, SelectedDBType, TL_STR_SAP_SRVR_T, 0)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, LicenseServer, TL_STR_SAP_L_SRV, noText)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, LicenseServerPort, TL_STR_SAP_L_SPRT, 0)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPServer, TL_STR_SAP_SRVR, noText)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPUser, TL_STR_SAP_C_USR, noText)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPPassword, TL_STR_SAP_C_PAS, noText)
 
 void WizardThirdStepUCViewModel::setSelectedDB(const Ref<ComboModel>& value) {
     if (!value || value == selectedDB_)
@@ -71,10 +97,67 @@ QCoro::Task<> WizardThirdStepUCViewModel::GetSession() {
     return getSession(life(), client_);
 }
 
-QCoro::Task<> WizardThirdStepUCViewModel::getCompanies(std::shared_ptr<Life>, std::shared_ptr<RESTClient>) {
-    co_return;
+QCoro::Task<> WizardThirdStepUCViewModel::getCompanies(std::shared_ptr<Life> life,
+                                                       std::shared_ptr<RESTClient> client) {
+    const Running running(life);
+    auto* self = alive<WizardThirdStepUCViewModel>(life);
+    self->setError(std::string());
+    try {
+        prepare(*client, self->tlUrl_, CompaniesPath, Platform::HttpMethod::Get(), std::string());
+        const std::string text = co_await client->SendRequest();
+        if (!(self = alive<WizardThirdStepUCViewModel>(life)))
+            co_return;
+        if (text.empty()) {
+            self->setError(client->FailureMsg);
+            co_return;
+        }
+        ComboList list = companies(text);
+        self->setDBS(list);
+        if (!list->empty())
+            self->setSelectedDB(list->at(0));
+        self->setBtnConnectToSAP(true);
+    } catch (const std::exception& e) {
+        if ((self = alive<WizardThirdStepUCViewModel>(life)))
+            self->setError(std::string(e.what()));
+    }
 }
 
-QCoro::Task<> WizardThirdStepUCViewModel::getSession(std::shared_ptr<Life>, std::shared_ptr<RESTClient>) {
-    co_return;
+QCoro::Task<> WizardThirdStepUCViewModel::getSession(std::shared_ptr<Life> life,
+                                                     std::shared_ptr<RESTClient> client) {
+    const Running running(life);
+    auto* self = alive<WizardThirdStepUCViewModel>(life);
+    self->setError(std::string());
+    self->setErrorConexion(std::string());
+    try {
+        SAPConnectionModel login;
+        if (const Ref<StoreForWizardModel>& record = self->storeSettings_) {
+            login.Server = record->TL_STR_SAP_SRVR;
+            login.User = record->TL_STR_SAP_C_USR;
+            login.Password = record->TL_STR_SAP_C_PAS;
+            login.LicenseServer = record->TL_STR_SAP_L_SRV;
+            login.LicenseServerPort = record->TL_STR_SAP_L_SPRT;
+            login.SelectedDBType = ServerTypeCode(record->TL_STR_SAP_SRVR_T);
+        } else {
+            login.SelectedDBType = ServerTypeCode(0);
+        }
+        if (self->selectedDB_)
+            login.Company = self->selectedDB_->Code;
+        prepare(*client, self->tlUrl_, SessionPath, Platform::HttpMethod::Post(), Json::ToJson(login));
+        const std::string text = co_await client->SendRequest();
+        if (!(self = alive<WizardThirdStepUCViewModel>(life)))
+            co_return;
+        if (!text.empty()) {
+            if (holdsSession(text))
+                self->setStateIsValid(true);
+        } else if (Platform::IsSuccessStatus(client->ResponseCode)) {
+            self->setErrorConexion(std::string("The service sent an empty reply."));
+        } else {
+            self->setErrorConexion(
+                "The ERP login was not accepted: " + client->FailureMsg.value_or(std::string()) + " - " +
+                client->DetailedMessage.value_or(std::string()));
+        }
+    } catch (const std::exception& e) {
+        if ((self = alive<WizardThirdStepUCViewModel>(life)))
+            self->setError(std::string(e.what()));
+    }
 }

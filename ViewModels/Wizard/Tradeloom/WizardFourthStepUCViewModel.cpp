@@ -1,31 +1,44 @@
 #include "ViewModels/Wizard/Tradeloom/WizardFourthStepUCViewModel.h"
 
+#include "DataModel/Json.h"
+#include "Platform/Http.h"
+#include "Platform/HttpStatus.h"
+#include "Platform/MemoryStream.h"
 #include "Platform/Tasks.h"
+#include "ViewModels/StaticViewModel.h"
+#include "ViewModels/StoredSettings.h"
+#include "ViewModels/Wizard/SAP/WizardThirdStepUCViewModel.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-const Text noText;
+constexpr const char* CreatePath = "/Store/CreateStore";
+
+// Why a reply that is not the word true or false, or none at all, created nothing.
+std::string replyFailure(const RESTClient& client) {
+    if (!Platform::IsSuccessStatus(client.ResponseCode))
+        return client.FailureMsg.value_or(std::string()) + " - " +
+               client.DetailedMessage.value_or(std::string());
+    if (client.ResponseCode == 200)
+        return "The service sent an empty reply.";
+    return "The service answered " + Platform::HttpStatusName(client.ResponseCode).toStdString() +
+           " where it confirms a new store with OK.";
+}
 
 } // namespace
 
 WizardFourthStepUCViewModel::WizardFourthStepUCViewModel() : client_(std::make_shared<RESTClient>()) {}
 
-#define TL_CREATE_ENTRY(type, name, column, absent)                                                          \
-    type WizardFourthStepUCViewModel::name() const {                                                         \
-        return storeSettings_ ? storeSettings_->column : absent;                                             \
-    }                                                                                                        \
-    void WizardFourthStepUCViewModel::set##name(type value) {                                                \
-        if (storeSettings_)                                                                                  \
-            change(storeSettings_->column, value, #name);                                                    \
-    }
-TL_CREATE_ENTRY(bool, SynAccounts, TL_STR_ACCNT_SYN, false)
-TL_CREATE_ENTRY(bool, SyncPriceLists, TL_STR_PL_SYN, false)
-TL_CREATE_ENTRY(bool, SyncCategories, TL_STR_CAT_SYNC, false)
-TL_CREATE_ENTRY(bool, SyncProducts, TL_STR_PR_SYN, false)
-TL_CREATE_ENTRY(bool, SyncInventory, TL_STR_WH_SYN, false)
-TL_CREATE_ENTRY(bool, SyncOrders, TL_STR_OR_SYN, false)
-TL_CREATE_ENTRY(const Text&, RelationshipName, TL_STR_REL_NAME, noText)
-#undef TL_CREATE_ENTRY
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SynAccounts, TL_STR_ACCNT_SYN, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncPriceLists, TL_STR_PL_SYN, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncCategories, TL_STR_CAT_SYNC, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncProducts, TL_STR_PR_SYN, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncInventory, TL_STR_WH_SYN, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncOrders, TL_STR_OR_SYN, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, const Text&, RelationshipName, TL_STR_REL_NAME, noText)
 
 void WizardFourthStepUCViewModel::setMessage(const Text& value) {
     change(message_, value, "Message");
@@ -43,6 +56,49 @@ QCoro::Task<> WizardFourthStepUCViewModel::Create() {
     return create(life(), client_);
 }
 
-QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life>, std::shared_ptr<RESTClient>) {
-    co_return;
+QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
+                                                  std::shared_ptr<RESTClient> client) {
+    auto* self = alive<WizardFourthStepUCViewModel>(life);
+    if (!self->canCreate_)
+        co_return;
+    self->setCanCreate(false);
+    const Running running(life);
+    self->setError(std::nullopt);
+    bool created = false;
+    try {
+        if (!self->storeSettings_)
+            throw std::logic_error("The wizard has no store to create yet");
+        // Taken now: the entries may change while the request runs.
+        const Text url = self->tlUrl_;
+        const Text user = self->tlUser_;
+        const Text pass = self->tlPass_;
+        self->storeSettings_->TL_STR_USR_NAME = user;
+        StoreForWizardModel posted = *self->storeSettings_;
+        posted.TL_STR_SAP_SRVR_T = WizardThirdStepUCViewModel::ServerTypeCode(posted.TL_STR_SAP_SRVR_T);
+        client->SetRequestMessage(Platform::MemoryStream(Json::ToJson(posted)),
+                                  ServiceProtocol::JsonContentType, "UTF-8",
+                                  Platform::ParseAbsoluteUrl(url.value_or(std::string()) + CreatePath),
+                                  Platform::HttpMethod::Post(), StaticViewModel::BearerHeader());
+        const std::string text = co_await client->SendRequest();
+        if (text.empty() || client->ResponseCode != 200) {
+            if ((self = alive<WizardFourthStepUCViewModel>(life)))
+                self->setError(replyFailure(*client));
+        } else if (!ServiceProtocol::BooleanFromReply(text)) {
+            if ((self = alive<WizardFourthStepUCViewModel>(life)))
+                self->setError(std::string("The service did not create the store."));
+        } else {
+            created = true;
+            const std::optional<std::string> notSaved = co_await StoredSettings::Write(url, user, pass);
+            if ((self = alive<WizardFourthStepUCViewModel>(life))) {
+                self->setMessage(std::string("The store was created. The store menu lists it from the next "
+                                             "start of the program."));
+                self->setError(notSaved);
+            }
+        }
+    } catch (const std::exception& e) {
+        if ((self = alive<WizardFourthStepUCViewModel>(life)))
+            self->setError(std::string(e.what()));
+    }
+    if (!created && (self = alive<WizardFourthStepUCViewModel>(life)))
+        self->setCanCreate(true);
 }

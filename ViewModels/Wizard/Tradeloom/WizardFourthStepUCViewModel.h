@@ -63,6 +63,5 @@ private:
     Ref<StoreForWizardModel> storeSettings_;
     Text message_;
     bool canCreate_ = true;
-    bool created_ = false;
     std::shared_ptr<RESTClient> client_;
 };
