@@ -1,16 +1,10 @@
 #include "Platform/ContentPresenter.h"
 
-#include <QStackedLayout>
-
 #include <algorithm>
 
 namespace Platform {
 
-ContentPresenter::ContentPresenter(QWidget* parent)
-    : QWidget(parent), stack_(new QStackedLayout(this)), empty_(new QWidget(this)) {
-    stack_->setContentsMargins(0, 0, 0, 0);
-    stack_->addWidget(empty_);
-}
+ContentPresenter::ContentPresenter(QWidget* parent) : QWidget(parent) {}
 
 ContentPresenter::~ContentPresenter() {
     // The controls belong to their owners: Qt must not delete them with their parent.
@@ -22,19 +16,39 @@ ContentPresenter::~ContentPresenter() {
 void ContentPresenter::SetContent(std::shared_ptr<UserControl> content) {
     if (content == content_)
         return;
+    // The control shown fills the area; the hidden ones keep their geometry, so that a control shown again
+    // of the same size is neither measured nor laid out anew.
+    if (content_)
+        content_->hide();
     if (content) {
         const auto known = std::find(shown_.begin(), shown_.end(), QPointer<UserControl>(content.get()));
         if (known == shown_.end()) {
             std::erase_if(shown_, [](const QPointer<UserControl>& control) { return control.isNull(); });
             shown_.emplace_back(content.get());
-            stack_->addWidget(content.get());
+            content->setParent(this);
         }
-        stack_->setCurrentWidget(content.get());
-    } else {
-        stack_->setCurrentWidget(empty_);
+        content->setGeometry(rect());
+        content->show();
     }
+    const QSize hint = sizeHint(), minimum = minimumSizeHint();
     content_ = std::move(content);
+    if (sizeHint() != hint || minimumSizeHint() != minimum)
+        updateGeometry();
     ContentChanged.Raise();
+}
+
+QSize ContentPresenter::sizeHint() const {
+    return content_ ? content_->sizeHint() : QWidget::sizeHint();
+}
+
+QSize ContentPresenter::minimumSizeHint() const {
+    return content_ ? content_->minimumSizeHint() : QWidget::minimumSizeHint();
+}
+
+void ContentPresenter::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (content_)
+        content_->setGeometry(rect());
 }
 
 BindingTarget ContentOf(ContentPresenter* presenter) {

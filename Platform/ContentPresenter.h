@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QStackedLayout;
-
 namespace Platform {
 
 // Shows one control at a time that someone else keeps: a control shown again is the same object, with
@@ -29,9 +27,13 @@ public:
     // Raised after the content changed.
     Event<> ContentChanged;
 
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QStackedLayout* stack_;
-    QWidget* empty_;
     std::shared_ptr<UserControl> content_;
     std::vector<QPointer<UserControl>> shown_;
 };
