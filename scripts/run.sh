@@ -18,7 +18,12 @@ trap cleanup EXIT
 # A login made up for this run only; the throwaway settings hold it as a password given in plain form.
 user=demo
 password=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
-TRADELOOM_SAMPLE_USER=$user TRADELOOM_SAMPLE_PASSWORD=$password build/sample-service >"$demo/address" &
+# The sample shop's administrator, to be typed into the wizard's shop step.
+shop_user=shopadmin
+shop_password=$(od -An -tx1 -N6 /dev/urandom | tr -d ' \n')
+TRADELOOM_SAMPLE_USER=$user TRADELOOM_SAMPLE_PASSWORD=$password \
+  TRADELOOM_SAMPLE_SHOP_USER=$shop_user TRADELOOM_SAMPLE_SHOP_PASSWORD=$shop_password \
+  build/sample-service >"$demo/address" &
 service=$!
 for _ in $(seq 50); do
   [ -s "$demo/address" ] && break
@@ -33,4 +38,5 @@ fi
 mkdir -p "$demo/config/Tradeloom"
 printf '[Tradeloom]\nURL=%s\nUser=%s\nPass=%s\n' "$url" "$user" "$password" >"$demo/config/Tradeloom/Tradeloom.ini"
 echo "Tradeloom: trying the client against the sample service at $url"
+echo "Tradeloom: the wizard's sample shop is $url/shop, administrator $shop_user, password $shop_password"
 XDG_CONFIG_HOME="$demo/config" bash scripts/with-keyring.sh build/tradeloom "$@"

@@ -54,6 +54,32 @@ void ScriptShopAdminToken(FakeService& shop, const ShopAdmin& admin, const QByte
                 [admin](const RecordedRequest& request) { return adminToken(admin, request); });
 }
 
+void ScriptShopWebsites(FakeService& shop, const ShopAdmin& admin, const std::vector<ShopWebsite>& websites,
+                        const QByteArray& prefix) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    list.push_back({{"id", 0}, {"code", "admin"}, {"name", "Admin"}, {"default_group_id", 0}});
+    for (const ShopWebsite& website : websites)
+        list.push_back({{"id", website.id},
+                        {"code", website.code},
+                        {"name", website.name},
+                        {"default_group_id", website.defaultGroupId}});
+    const FakeReply listed(200, jsonText(list));
+    const QByteArray bearer = "Bearer " + admin.token;
+    shop.Script("GET", prefix + ShopWebsitesPath, [bearer, listed](const RecordedRequest& request) {
+        if (request.Header("Authorization") != bearer)
+            return FakeReply(401,
+                             jsonText({{"message", "The consumer isn't authorized to access %resources."},
+                                       {"parameters", {{"resources", "Magento_Backend::store"}}}}));
+        return listed;
+    });
+}
+
+void ScriptShop(FakeService& shop, const ShopAdmin& admin, const std::vector<ShopWebsite>& websites,
+                const QByteArray& prefix) {
+    ScriptShopAdminToken(shop, admin, prefix);
+    ScriptShopWebsites(shop, admin, websites, prefix);
+}
+
 FakeReply AuthorizationDenied() {
     return FakeReply(401, jsonText({{"Message", "Authorization has been denied for this request."}}));
 }

@@ -5,7 +5,9 @@
 #include "DataModel/Json.h"
 #include "ViewModels/StoreTreeViewModel.h"
 
-#include <QUrlQuery>
+#include "tests/support/FakeShop.h"
+#include "tests/support/FakeWizardService.h"
+
 #include <QUuid>
 
 #include <map>
@@ -134,29 +136,25 @@ std::map<QByteArray, std::string> valueLists() {
     };
 }
 
-QByteArray formValue(const QByteArray& body, const char* key) {
-    QByteArray spaced = body;
-    spaced.replace('+', ' ');
-    const QUrlQuery form(QString::fromUtf8(spaced));
-    return form.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded).toUtf8();
-}
-
 FakeReply json(int status, std::string body) {
     return FakeReply(status, QByteArray::fromStdString(body));
+}
+
+// ---- the setup wizard -----------------------------------------------------------------------------------
+
+void serveWizard(TestSupport::FakeService& service, const QByteArray& token) {
+    TestSupport::ScriptWizardService(service, {token,
+                                               {{"SBO_NORTHWIND", "Northwind Traders GmbH"},
+                                                {"SBO_ALPINE", "Alpine Outfitters GmbH"},
+                                                {"SBO_TEST", "Test Company (copy of production)"}},
+                                               QUuid::createUuid().toByteArray(QUuid::WithoutBraces)});
 }
 
 } // namespace
 
 void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
     const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    service.Script("POST", "/token", [user, password, token](const RecordedRequest& request) {
-        if (formValue(request.Body, "grant_type") != "password" ||
-            formValue(request.Body, "Username") != user || formValue(request.Body, "password") != password)
-            return FakeReply(400, "{\"error\":\"invalid_grant\",\"error_description\":\"The user name or "
-                                  "password is incorrect.\"}");
-        return FakeReply(200, "{\"access_token\":\"" + token +
-                                  "\",\"token_type\":\"bearer\",\"expires_in\":86399}");
-    });
+    TestSupport::ScriptServiceToken(service, user, password, token);
 
     const auto withToken = [token](std::string body) {
         return [token, body = std::move(body)](const RecordedRequest& request) {
@@ -168,6 +166,16 @@ void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByt
     service.Script("GET", "/Store/All", withToken(storeList()));
     for (auto& [path, body] : valueLists())
         service.Script("GET", path, withToken(std::move(body)));
+    serveWizard(service, token);
+}
+
+void ServeShop(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
+    const TestSupport::ShopAdmin admin{user, password, QUuid::createUuid().toByteArray(QUuid::Id128)};
+    TestSupport::ScriptShop(service, admin,
+                            {{1, "base", "Main Website", 1},
+                             {2, "outlet", "Outlet Store", 2},
+                             {3, "wholesale", "Wholesale Portal", 3}},
+                            ShopPrefix);
 }
 
 } // namespace SampleService
