@@ -7,11 +7,12 @@
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/Views/ShellFixture.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/Fixtures.h"
 #include "tests/support/FakeShop.h"
 #include "tests/support/FakeWizardService.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/ServiceContext.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -334,6 +335,27 @@ private Q_SLOTS:
         const WizardViewModel::Control controls[] = {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(),
                                                      vm().ThirdUC(), vm().FourthUC()};
         QCOMPARE(shown(), controls[shownStep - 1]);
+    }
+
+    void everyControlOfEveryStepCanBeReachedByKeyAndIsNamed() {
+        openAlone();
+        std::vector<QWidget*> roots{page_};
+        for (const auto& control :
+             {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(), vm().ThirdUC(), vm().FourthUC()})
+            roots.push_back(control.get());
+        for (QWidget* root : roots) {
+            for (QWidget* widget : root->findChildren<QWidget*>()) {
+                const bool interactive =
+                    qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                    qobject_cast<QAbstractButton*>(widget) || qobject_cast<QListWidget*>(widget);
+                if (!interactive)
+                    continue;
+                QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(widget->objectName()));
+            }
+        }
     }
 
     void platformOtherThanMagentoKeepsThePlatformStepShown() {
