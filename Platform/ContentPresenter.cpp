@@ -1,6 +1,6 @@
 #include "Platform/ContentPresenter.h"
 
-#include <algorithm>
+#include <QPointer>
 
 namespace Platform {
 
@@ -8,29 +8,24 @@ ContentPresenter::ContentPresenter(QWidget* parent) : QWidget(parent) {}
 
 ContentPresenter::~ContentPresenter() {
     // The controls belong to their owners: Qt must not delete them with their parent.
-    for (const QPointer<UserControl>& control : shown_)
-        if (control)
-            control->setParent(nullptr);
+    for (UserControl* control : findChildren<UserControl*>(QString(), Qt::FindDirectChildrenOnly))
+        control->setParent(nullptr);
 }
 
 void ContentPresenter::SetContent(std::shared_ptr<UserControl> content) {
     if (content == content_)
         return;
-    // The control shown fills the area; the hidden ones keep their geometry, so that a control shown again
-    // of the same size is neither measured nor laid out anew.
+    const QSize hint = sizeHint(), minimum = minimumSizeHint();
+    // The control shown fills the area; the hidden ones stay inside with their geometry, so that a control
+    // shown again at the same size is neither measured nor laid out anew.
     if (content_)
         content_->hide();
     if (content) {
-        const auto known = std::find(shown_.begin(), shown_.end(), QPointer<UserControl>(content.get()));
-        if (known == shown_.end()) {
-            std::erase_if(shown_, [](const QPointer<UserControl>& control) { return control.isNull(); });
-            shown_.emplace_back(content.get());
+        if (content->parentWidget() != this)
             content->setParent(this);
-        }
         content->setGeometry(rect());
         content->show();
     }
-    const QSize hint = sizeHint(), minimum = minimumSizeHint();
     content_ = std::move(content);
     if (sizeHint() != hint || minimumSizeHint() != minimum)
         updateGeometry();

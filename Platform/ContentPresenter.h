@@ -4,11 +4,9 @@
 #include "Platform/Event.h"
 #include "Platform/UserControl.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 namespace Platform {
 
@@ -35,7 +33,6 @@ protected:
 
 private:
     std::shared_ptr<UserControl> content_;
-    std::vector<QPointer<UserControl>> shown_;
 };
 
 // The content of a presenter, as a std::shared_ptr<UserControl>; written back whenever it changes.
