@@ -31,15 +31,7 @@ QCoro::Task<> SettingsViewModel::load(std::shared_ptr<Shared> shared) {
     SettingsViewModel* self = shared->viewModel;
     if (!self)
         co_return;
-    // What was typed while the settings were being read wins over what was stored.
-    if (stored.Url != StoredSettings::NotGiven) {
-        if (!self->url_)
-            self->setUrl(stored.Url);
-        if (!self->user_)
-            self->setUser(stored.User);
-        if (!self->pass_)
-            self->setPass(stored.Pass);
-    }
+    StoredSettings::ShowIn(*self, stored);
     for (; shared->savesWaiting > 0; --shared->savesWaiting)
         Platform::StartWithoutWaiting(save(shared));
 }

@@ -20,6 +20,18 @@ public:
     static inline const std::string NotGiven = "Please Specify";
 
     static void EnsureContainer();
+    // Shows the stored values in the entries of a page that are still absent, so that what was typed while
+    // they were being read wins; shows nothing while the address is not given.
+    template <class Entries> static void ShowIn(Entries& entries, const Values& stored) {
+        if (stored.Url == NotGiven)
+            return;
+        if (!entries.Url())
+            entries.setUrl(stored.Url);
+        if (!entries.User())
+            entries.setUser(stored.User);
+        if (!entries.Pass())
+            entries.setPass(stored.Pass);
+    }
     // A credential store that cannot be used reads as one without an entry.
     [[nodiscard]] static QCoro::Task<Values> Read();
     // An absent value is stored as the empty text. When the credential store cannot take the password, the

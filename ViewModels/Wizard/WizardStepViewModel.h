@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool IsBusy() const { return running_ > 0; }
 
 protected:
+    // An entry counts as given unless it is absent or empty; blanks are an entry.
+    [[nodiscard]] static bool isGiven(const Text& entry) { return entry && !entry->empty(); }
     // What a column property reads while the step has no record.
     static inline const Text noText{};
 

@@ -22,10 +22,6 @@ constexpr const char* WebsitesPath = "/rest/V1/store/websites";
 constexpr const char* ContentType = "application/json";
 constexpr const char* CharSet = "utf-8";
 
-bool isGiven(const Text& entry) {
-    return entry && !entry->empty();
-}
-
 // The admin login goes nowhere but to an http or https address.
 QUrl shopUrl(const std::string& address) {
     const QUrl url = Platform::ParseAbsoluteUrl(address);
@@ -54,7 +50,12 @@ bool isAdminWebsite(const RESTStoreModel& website) {
 }
 
 WizardSecondStepUCViewModel::ComboList websiteChoices(const std::string& text) {
-    const ListPtr<RESTStoreModel> websites = Json::ListFromJson<List<RESTStoreModel>>(text);
+    ListPtr<RESTStoreModel> websites;
+    try {
+        websites = Json::ListFromJson<List<RESTStoreModel>>(text);
+    } catch (const Json::ReadError& e) {
+        throw Json::ReadError(std::string("The shop's website list is not readable (") + e.what() + ")");
+    }
     if (!websites)
         throw Json::ReadError("The shop sent null where its website list was due");
     std::vector<Ref<ComboModel>> entries;

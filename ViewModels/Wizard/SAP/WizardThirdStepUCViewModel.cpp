@@ -28,7 +28,12 @@ void prepare(RESTClient& client, const Text& serviceUrl, const char* path, Platf
 }
 
 WizardThirdStepUCViewModel::ComboList companies(const std::string& text) {
-    const ListPtr<ComboModel> read = ServiceProtocol::ListFromReply<ComboModel>(text);
+    ListPtr<ComboModel> read;
+    try {
+        read = ServiceProtocol::ListFromReply<ComboModel>(text);
+    } catch (const Json::ReadError& e) {
+        throw Json::ReadError(std::string("The service's company list is not readable (") + e.what() + ")");
+    }
     if (!read)
         throw Json::ReadError("The service sent null where the company list was due");
     return std::make_shared<Platform::ObservableList<ComboModel>>(std::move(*read));

@@ -4,14 +4,6 @@
 #include "ViewModels/StaticViewModel.h"
 #include "ViewModels/StoredSettings.h"
 
-namespace {
-
-bool isGiven(const Text& entry) {
-    return entry && !entry->empty();
-}
-
-} // namespace
-
 WizardTLServiceUCViewModel::WizardTLServiceUCViewModel() {
     Platform::StartWithoutWaiting(load(life()));
 }
@@ -30,16 +22,8 @@ void WizardTLServiceUCViewModel::setPass(const Text& value) {
 
 QCoro::Task<> WizardTLServiceUCViewModel::load(std::shared_ptr<Life> life) {
     const StoredSettings::Values stored = co_await StoredSettings::Read();
-    auto* self = alive<WizardTLServiceUCViewModel>(life);
-    if (!self || stored.Url == StoredSettings::NotGiven)
-        co_return;
-    // What was typed while the settings were being read wins over what was stored.
-    if (!self->url_)
-        self->setUrl(stored.Url);
-    if (!self->user_)
-        self->setUser(stored.User);
-    if (!self->pass_)
-        self->setPass(stored.Pass);
+    if (auto* self = alive<WizardTLServiceUCViewModel>(life))
+        StoredSettings::ShowIn(*self, stored);
 }
 
 void WizardTLServiceUCViewModel::OnClick(const void*, const void*) {
