@@ -7,6 +7,7 @@
 #include "Views/Magento/MagentoPage.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
+#include "Views/Wizard/WizardView.h"
 #include "ui_MainPage.h"
 
 #include <QItemSelectionModel>
@@ -113,8 +114,9 @@ void MainPage::IconsListBox_SelectionChanged() {
     const StorePtr selected = viewModel->SelectedStore();
     if (!selected)
         return;
-    // The wizard (-1) is not served yet: like any other type, it opens nothing.
-    if (selected->TL_STR_ECTYPE == 0)
+    if (selected->TL_STR_ECTYPE == -1)
+        ui->MyFrame->Navigate<Wizard::WizardView>();
+    else if (selected->TL_STR_ECTYPE == 0)
         ui->MyFrame->Navigate<TradeloomStart>();
     else if (selected->TL_STR_ECTYPE == 1)
         ui->MyFrame->Navigate<Magento::MagentoPage>(QVariant::fromValue(viewModel));

@@ -8,6 +8,13 @@
 #include "Views/Tradeloom/SelectFilterPage.h"
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
+#include "Views/Wizard/BigCommerce/WizardSecondStepUC.h"
+#include "Views/Wizard/Magento/WizardSecondStepUC.h"
+#include "Views/Wizard/SAP/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFirstStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardTLServiceUC.h"
+#include "Views/Wizard/WizardView.h"
 
 namespace Views {
 
@@ -20,6 +27,13 @@ void RegisterPageTypes(Platform::TypeRegistry& registry) {
     registry.Register<Tradeloom::SelectFilterPage>();
     registry.Register<Tradeloom::SelectFilterFiltersPage>();
     registry.Register<Magento::MagentoAttributePage>();
+    registry.Register<Wizard::WizardView>();
+    registry.Register<Wizard::Tradeloom::WizardTLServiceUC>();
+    registry.Register<Wizard::Tradeloom::WizardFirstStepUC>();
+    registry.Register<Wizard::Magento::WizardSecondStepUC>();
+    registry.Register<Wizard::BigCommerce::WizardSecondStepUC>();
+    registry.Register<Wizard::SAP::WizardFourthStepUC>();
+    registry.Register<Wizard::Tradeloom::WizardFourthStepUC>();
 }
 
 } // namespace Views

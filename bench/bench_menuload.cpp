@@ -3,6 +3,7 @@
 // service runs on a thread of its own, so that its work is not counted as the client's.
 #define BENCH_COUNT_ALLOCATIONS
 #include "bench/Measure.h"
+#include "bench/RunUntil.h"
 
 #include "DataModel/Json.h"
 #include "Platform/Tasks.h"
@@ -138,19 +139,6 @@ bool everyLoaderFinished(const MainPageViewModel& vm) {
     return true;
 }
 
-void runUntil(const std::function<bool()>& done) {
-    QElapsedTimer limit;
-    limit.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-        if (limit.elapsed() > 10000) {
-            std::fprintf(stderr, "did not finish within a minute\n");
-            std::fflush(stderr);
-            std::exit(1);
-        }
-    }
-}
-
 // Our load, from the call to the last value list in place.
 long long retained = 0;
 
@@ -164,7 +152,7 @@ double clientLoad(const std::string& baseUrl, long long& peak, std::shared_ptr<M
     t.start();
     auto vm = std::make_shared<MainPageViewModel>();
     Platform::StartWithoutWaiting(vm->GetStores());
-    runUntil([&] { return everyLoaderFinished(*vm); });
+    Bench::RunUntil([&] { return everyLoaderFinished(*vm); });
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     peak = scope.extra();
     QCoreApplication::processEvents();
@@ -195,9 +183,9 @@ double baselineLoad(const std::string& baseUrl, long long& peak) {
     };
     send("POST", "/token", "grant_type=password&Username=admin&password=secret",
          "application/x-www-form-urlencoded; charset=UTF-8", false);
-    runUntil([&] { return finished == 1; });
+    Bench::RunUntil([&] { return finished == 1; });
     send("GET", "/Store/All", {}, "application/json; charset=UTF-8", true);
-    runUntil([&] { return finished == 2; });
+    Bench::RunUntil([&] { return finished == 2; });
     for (int i = 0; i < StoreCount; ++i) {
         const QString query = QStringLiteral("?prmDB=SBO_COMPANY_") + QString::number(i);
         for (const char* path : ValueListPaths)
@@ -208,7 +196,7 @@ double baselineLoad(const std::string& baseUrl, long long& peak) {
                      QLatin1String(kind),
                  {}, "application/json; charset=UTF-8", true);
     }
-    runUntil([&] { return finished == 2 + StoreCount * 11; });
+    Bench::RunUntil([&] { return finished == 2 + StoreCount * 11; });
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     peak = scope.extra();
     return ms;

@@ -113,6 +113,7 @@ private Q_SLOTS:
         QTest::newRow("MIVA, type 0") << "Miva shop" << QString::fromStdString(startPage);
         QTest::newRow("Hasar, type 2") << "Hasar shop" << QString();
         QTest::newRow("BigCommerce, type 3") << "BigCommerce shop" << QString();
+        QTest::newRow("Wizzard, type -1") << "Wizzard" << QStringLiteral("Views::Wizard::WizardView");
     }
     void storeEntryOpensThePageOfItsTypeAndClearsTheOtherMenu() {
         QFETCH(QString, entry);

@@ -1,0 +1,105 @@
+#include "Views/Wizard/WizardView.h"
+
+#include "Platform/ContentPresenter.h"
+#include "Platform/ListItems.h"
+#include "Views/Wizard/Magento/WizardSecondStepUC.h"
+#include "Views/Wizard/SAP/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFirstStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardFourthStepUC.h"
+#include "Views/Wizard/Tradeloom/WizardTLServiceUC.h"
+#include "ui_WizardView.h"
+
+#include <array>
+#include <utility>
+
+namespace Views::Wizard {
+
+using Platform::Binding;
+using Platform::BindingMode;
+using Platform::Property;
+using Step = WizardViewModel::Step;
+
+namespace {
+
+// The items of the step list, in the order of the form, and the step each one chooses.
+constexpr std::array<std::pair<const char*, int>, 5> StepItems{
+    {{"FirstStep", 1}, {"SecondStep", 2}, {"ThirdStep", 3}, {"FourthStep", 4}, {"FifthStep", 5}}};
+
+template <class Control> WizardViewModel::StepControl make() {
+    auto control = std::make_shared<Control>();
+    return {control, control->ViewModel()};
+}
+
+WizardViewModel::StepControl makeStep(Step step) {
+    switch (step) {
+    case Step::TLService:
+        return make<Tradeloom::WizardTLServiceUC>();
+    case Step::First:
+        return make<Tradeloom::WizardFirstStepUC>();
+    case Step::Second:
+        return make<Magento::WizardSecondStepUC>();
+    case Step::Third:
+        return make<SAP::WizardFourthStepUC>();
+    case Step::Fourth:
+        return make<Tradeloom::WizardFourthStepUC>();
+    }
+    return {};
+}
+
+} // namespace
+
+WizardView::WizardView() : ui(std::make_unique<Ui::WizardView>()) {
+    Resources().Insert("ObjectConverter", ObjectConverter);
+    ui->setupUi(this);
+    for (int row = 0; row < static_cast<int>(StepItems.size()); ++row)
+        Platform::SetItemName(ui->StepList->item(row), QString::fromLatin1(StepItems[row].first));
+    viewModel = std::make_shared<WizardViewModel>(makeStep);
+
+    WizardViewModel* vm = viewModel.get();
+    using Control = WizardViewModel::Control;
+    Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
+    Bindings->Add(Binding{
+        "SelectedUC", Property([vm] { return vm->SelectedUC(); }, [vm](Control c) { vm->setSelectedUC(c); }),
+        Platform::ContentOf(ui->wizardFrame), BindingMode::TwoWay, "ObjectConverter"});
+    tlServicePath_ = BindStep<WizardTLServiceUCViewModel>(
+        "TLServiceVM", [](const WizardViewModel& m) { return m.TLServiceVM(); }, "SecondStep");
+    firstPath_ = BindStep<WizardFirstStepUCViewModel>(
+        "FirstVM", [](const WizardViewModel& m) { return m.FirstVM(); }, "ThirdStep");
+    secondPath_ = BindStep<WizardSecondStepUCViewModel>(
+        "SecondVM", [](const WizardViewModel& m) { return m.SecondVM(); }, "FourthStep");
+    thirdPath_ = BindStep<WizardThirdStepUCViewModel>(
+        "ThirdVM", [](const WizardViewModel& m) { return m.ThirdVM(); }, "FifthStep");
+
+    connect(ui->StepList, &QListWidget::itemSelectionChanged, this, [this] { ListBox_SelectionChanged(); });
+    ui->StepList->setCurrentRow(0);
+}
+
+WizardView::~WizardView() = default;
+
+template <class M>
+WizardView::StepPath<M> WizardView::BindStep(const char* member, Ref<M> (*get)(const WizardViewModel&),
+                                             const char* item) {
+    const WizardViewModel* vm = viewModel.get();
+    auto path =
+        std::make_unique<Platform::MemberPath<M>>(*this, *Bindings, member, [vm, get] { return get(*vm); });
+    for (int row = 0; row < ui->StepList->count(); ++row)
+        if (QListWidgetItem* candidate = ui->StepList->item(row);
+            Platform::ItemName(candidate) == QLatin1String(item))
+            path->Add(Binding{"StateIsValid",
+                              path->Property([](M& step) { return step.StateIsValid(); },
+                                             [](M& step, bool value) { step.setStateIsValid(value); }),
+                              Platform::EnabledOf(candidate), BindingMode::TwoWay});
+    return path;
+}
+
+void WizardView::ListBox_SelectionChanged() {
+    const QList<QListWidgetItem*> selected = ui->StepList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString name = Platform::ItemName(selected.first());
+    for (const auto& [itemName, step] : StepItems)
+        if (name == QLatin1String(itemName))
+            viewModel->SetWizardStep(step);
+}
+
+} // namespace Views::Wizard

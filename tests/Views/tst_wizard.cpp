@@ -1,0 +1,496 @@
+#include "Views/Wizard/WizardView.h"
+
+#include "Platform/ContentPresenter.h"
+#include "Platform/ListItems.h"
+#include "ViewModels/StaticViewModel.h"
+
+#include "tests/Settings/SettingsSandbox.h"
+#include "tests/Views/ShellFixture.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeShop.h"
+#include "tests/support/FakeWizardService.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/ServiceContext.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray ServiceToken = "svc-token-1";
+const ShopAdmin Admin{"shopadmin", "shop-pw", "shop-token-7"};
+const std::vector<ShopWebsite> Websites{{1, "base", "Main Website", 1}, {2, "outlet", "Outlet", 2}};
+
+// A token for the user "admin" with the password "right".
+void scriptService(FakeService& service) {
+    ScriptServiceToken(service, "admin", "right", ServiceToken);
+    ScriptWizardService(service,
+                        WizardService{ServiceToken,
+                                      {{"SBODEMOUS", "OEC Computers US"}, {"SBODEMODE", "OEC Computers DE"}},
+                                      "erp-session-3"});
+}
+
+// Types as a person does: into the box, which takes the focus.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+template <class W> W* in(const WizardViewModel::Control& control, const char* name) {
+    W* widget = control->findChild<W*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// Clicks a check box on its box.
+void tick(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
+QListWidgetItem* stepItem(QListWidget* list, const char* name) {
+    for (int row = 0; row < list->count(); ++row)
+        if (Platform::ItemName(list->item(row)) == QLatin1String(name))
+            return list->item(row);
+    return nullptr;
+}
+
+// Which of the five steps can be chosen, as "12---".
+QString enabledSteps(QListWidget* list) {
+    QString states;
+    for (int row = 0; row < list->count(); ++row)
+        states += list->item(row)->flags().testFlag(Qt::ItemIsEnabled) ? QChar(u'1' + row) : QChar(u'-');
+    return states;
+}
+
+const char* const StepNames[] = {"FirstStep", "SecondStep", "ThirdStep", "FourthStep", "FifthStep"};
+
+QStringList comboTexts(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QJsonObject jsonObject(const QByteArray& body) {
+    return QJsonDocument::fromJson(body).object();
+}
+
+} // namespace
+
+class WizardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> shell_;
+    std::unique_ptr<FakeService> shop_;
+    Views::Wizard::WizardView* page_ = nullptr;
+    std::unique_ptr<Views::Wizard::WizardView> ownPage_;
+
+    WizardViewModel& vm() const { return *page_->ViewModel(); }
+    QListWidget* steps() const { return page_->findChild<QListWidget*>("StepList"); }
+    WizardViewModel::Control shown() const {
+        return page_->findChild<Platform::ContentPresenter*>("wizardFrame")->Content();
+    }
+
+    void openAlone() {
+        ownPage_ = std::make_unique<Views::Wizard::WizardView>();
+        page_ = ownPage_.get();
+        page_->resize(900, 640);
+        page_->show();
+        page_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page_));
+    }
+
+    void choose(const char* step) {
+        QListWidget* list = steps();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(stepItem(list, step)).center());
+    }
+
+    // Step 1 with the service's address, user "admin" and that password.
+    void connectService(const char* password) {
+        choose("FirstStep");
+        const auto& control = vm().TLServiceUC();
+        typeInto(in<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
+        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        typeInto(in<QLineEdit>(control, "PassBox"), QString::fromLatin1(password));
+        const auto before = shell_->Fake.RequestsTo("/token").size();
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(shell_->Fake.RequestsTo("/token").size(), before + 1);
+        QTRY_VERIFY(!vm().TLServiceVM()->IsBusy());
+    }
+
+    // Goes through the steps before `step`, each completed.
+    void walkTo(const char* step) {
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        choose("FourthStep");
+        if (QLatin1String(step) == QLatin1String("FifthStep")) {
+            connectErp();
+            choose("FifthStep");
+        }
+        QCOMPARE(ItemNameShown(), QString::fromLatin1(step));
+    }
+
+    QString ItemNameShown() const {
+        const QList<QListWidgetItem*> selected = steps()->selectedItems();
+        return selected.isEmpty() ? QString() : Platform::ItemName(selected.first());
+    }
+
+    void connectShop() {
+        const auto& control = vm().SecondUC();
+        typeInto(in<QLineEdit>(control, "ShopUrlBox"), QString::fromStdString(shop_->BaseUrl()));
+        typeInto(in<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(Admin.username));
+        typeInto(in<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(Admin.password));
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(in<QComboBox>(control, "WebsiteCombo")->count(), 2);
+        QTRY_VERIFY(!vm().SecondVM()->IsBusy());
+    }
+
+    void connectErp() {
+        const auto& control = vm().ThirdUC();
+        typeInto(in<QLineEdit>(control, "ERPServerBox"), QStringLiteral("erp-host"));
+        typeInto(in<QLineEdit>(control, "ERPUserBox"), QStringLiteral("manager"));
+        typeInto(in<QLineEdit>(control, "ERPPasswordBox"), QStringLiteral("erp-pw"));
+        QTest::mouseClick(in<QPushButton>(control, "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(in<QPushButton>(control, "ConnectSAP")->isEnabled());
+        QTest::mouseClick(in<QPushButton>(control, "ConnectSAP"), Qt::LeftButton);
+        QTRY_VERIFY(vm().ThirdVM()->StateIsValid());
+    }
+
+private Q_SLOTS:
+    void init() {
+        shell_ = std::make_unique<ShellFixture>();
+        shop_ = std::make_unique<FakeService>();
+        scriptService(shell_->Fake);
+        ScriptShop(*shop_, Admin, Websites);
+    }
+    void cleanup() {
+        ownPage_.reset();
+        page_ = nullptr;
+        shell_.reset();
+        shop_.reset();
+        ResetServiceContext(std::nullopt);
+    }
+
+    void wholeWizardFromTheMenuCreatesTheStoreWithEveryEntry() {
+        Views::MainPage& shell = shell_->Open();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QVERIFY(ClickEntry(shell_->StoreMenu(), "Wizzard"));
+        QCOMPARE(shell_->ShownPage(), std::string("Views::Wizard::WizardView"));
+        page_ = dynamic_cast<Views::Wizard::WizardView*>(shell_->Content()->Content());
+        QVERIFY(page_);
+        QVERIFY(SelectedLabels(shell_->ConfigMenu()).isEmpty());
+        // The wizard opens on its first step, with nothing stored yet to show.
+        QCOMPARE(shown(), vm().TLServiceUC());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
+        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(), QString());
+
+        // Step 1: a wrong password, then the right one.
+        connectService("wrong");
+        QLabel* serviceError = in<QLabel>(vm().TLServiceUC(), "ErrorText");
+        QVERIFY2(serviceError->text().startsWith(QStringLiteral("Error( BadRequest)")),
+                 qPrintable(serviceError->text()));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
+        connectService("right");
+        QCOMPARE(serviceError->text(), QString());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12---"));
+        QCOMPARE(StaticViewModel::TLToken, std::optional<std::string>(ServiceToken.toStdString()));
+
+        // Step 2: Magento and SAP are chosen for the new store.
+        choose("SecondStep");
+        QCOMPARE(shown(), vm().FirstUC());
+        QCOMPARE(in<QComboBox>(vm().FirstUC(), "EcommerceCombo")->currentText(), QStringLiteral("Magento"));
+        QCOMPARE(in<QComboBox>(vm().FirstUC(), "ERPCombo")->currentText(), QStringLiteral("SAP"));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("123--"));
+
+        // Step 3: the shop login and the website; the shop's admin website is not offered.
+        choose("ThirdStep");
+        QCOMPARE(shown(), vm().SecondUC());
+        connectShop();
+        auto* websites = in<QComboBox>(vm().SecondUC(), "WebsiteCombo");
+        QVERIFY(websites->isEnabled());
+        QCOMPARE(websites->currentText(), QStringLiteral("Main Website"));
+        QCOMPARE(websites->itemText(1), QStringLiteral("Outlet"));
+        websites->setCurrentIndex(1);
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+
+        // Step 4: the ERP login, server type and company, checked by the service.
+        choose("FourthStep");
+        const auto& erp = vm().ThirdUC();
+        QCOMPARE(shown(), erp);
+        in<QComboBox>(erp, "ServerTypeCombo")->setCurrentIndex(2);
+        typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("license-host"));
+        typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("30000"));
+        connectErp();
+        auto* companies = in<QComboBox>(erp, "CompanyCombo");
+        QCOMPARE(companies->currentText(), QStringLiteral("OEC Computers US"));
+        companies->setCurrentIndex(1);
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
+        const QJsonObject login = jsonObject(shell_->Fake.RequestsTo(SessionIdPath).back().Body);
+        QCOMPARE(login.value("SelectedDBType").toInt(), 8);
+
+        // Step 5: the store's name, typed and not yet left, and its switches; then create.
+        choose("FifthStep");
+        const auto& store = vm().FourthUC();
+        QCOMPARE(shown(), store);
+        tick(in<QCheckBox>(store, "SynAccountsBox"));
+        tick(in<QCheckBox>(store, "SyncOrdersBox"));
+        typeInto(in<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        auto* create = in<QPushButton>(store, "CreateButton");
+        create->click();
+        QTRY_VERIFY(!in<QLabel>(store, "MessageText")->text().isEmpty());
+        QVERIFY(!create->isEnabled());
+        QCOMPARE(in<QLabel>(store, "ErrorText")->text(), QString());
+
+        const auto created = shell_->Fake.RequestsTo(CreateStorePath);
+        QCOMPARE(created.size(), std::size_t(1));
+        QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
+        const QJsonObject body = jsonObject(created.front().Body);
+        const auto text = [&body](const char* key) { return body.value(QLatin1String(key)).toString(); };
+        QCOMPARE(text("TL_STR_DOM"), QString::fromStdString(shop_->BaseUrl()));
+        QCOMPARE(text("TL_STR_USR"), QStringLiteral("shopadmin"));
+        QCOMPARE(text("TL_STR_PAS"), QStringLiteral("shop-pw"));
+        QCOMPARE(text("TL_STR_ID"), QStringLiteral("2"));
+        QCOMPARE(text("TL_STR_USR_NAME"), QStringLiteral("admin"));
+        QCOMPARE(text("TL_STR_REL_NAME"), QStringLiteral("Outlet store"));
+        QCOMPARE(text("TL_STR_SAP_SRVR"), QStringLiteral("erp-host"));
+        QCOMPARE(text("TL_STR_SAP_C_USR"), QStringLiteral("manager"));
+        QCOMPARE(text("TL_STR_SAP_C_PAS"), QStringLiteral("erp-pw"));
+        QCOMPARE(text("TL_STR_SAP_L_SRV"), QStringLiteral("license-host"));
+        QCOMPARE(body.value("TL_STR_SAP_L_SPRT").toInt(), 30000);
+        QCOMPARE(text("TL_STR_SAP_C_DB"), QStringLiteral("SBODEMODE"));
+        QCOMPARE(body.value("TL_STR_SAP_SRVR_T").toInt(), 8);
+        QCOMPARE(body.value("TL_STR_ECTYPE").toInt(), 1);
+        QCOMPARE(body.value("TL_STR_ERPTYPE").toInt(), 1);
+        QCOMPARE(body.value("TL_STR_ACCNT_SYN").toBool(), true);
+        QCOMPARE(body.value("TL_STR_PL_SYN").toBool(), false);
+        QCOMPARE(body.value("TL_STR_OR_SYN").toBool(), true);
+        QVERIFY(body.value("TL_STR_NAME").isNull());
+
+        // The wizard's service entries are the stored settings now.
+        QTRY_COMPARE(SettingsSandbox::Value("URL"), std::optional<std::string>(shell_->Fake.BaseUrl()));
+        QCOMPARE(SettingsSandbox::Value("User"), std::optional<std::string>("admin"));
+        QTRY_COMPARE(shell_->Sandbox.StoredPassword(), std::optional<std::string>("right"));
+        QCOMPARE(SettingsSandbox::Value("Pass"), std::optional<std::string>(""));
+        QVERIFY(!SettingsSandbox::FileContents().contains("right"));
+        (void)shell;
+    }
+
+    void stepItemsBecomeEnabledAsTheStepsComplete_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<int>("shownStep");
+        const auto row = [](const char* name, const char* actions, const char* enabled, int shownStep) {
+            QTest::newRow(name) << QString::fromLatin1(actions).split(u' ', Qt::SkipEmptyParts)
+                                << QString::fromLatin1(enabled) << shownStep;
+        };
+        row("opened", "", "1----", 1);
+        row("service connected", "connect", "12---", 1);
+        row("failed connection after a good one", "connect badconnect", "1----", 1);
+        row("platforms chosen", "connect 2", "123--", 2);
+        row("shop connected", "connect 2 3 shop", "1234-", 3);
+        row("ERP login checked", "connect 2 3 shop 4 erp", "12345", 4);
+        row("back to step 1", "connect 2 1", "12---", 1);
+        row("step 2 again", "connect 2 1 2", "123--", 2);
+        row("step 2 after the shop", "connect 2 3 shop 2", "123--", 2);
+        row("ERP step stays complete", "connect 2 3 shop 4 erp 2 1", "12--5", 1);
+        row("disabled steps cannot be chosen", "3 4 5", "1----", 1);
+    }
+    void stepItemsBecomeEnabledAsTheStepsComplete() {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, enabled);
+        QFETCH(int, shownStep);
+        openAlone();
+        for (const QString& action : actions) {
+            if (action == QLatin1String("connect"))
+                connectService("right");
+            else if (action == QLatin1String("badconnect"))
+                connectService("wrong");
+            else if (action == QLatin1String("shop"))
+                connectShop();
+            else if (action == QLatin1String("erp"))
+                connectErp();
+            else
+                choose(StepNames[action.toInt() - 1]);
+        }
+        QCOMPARE(enabledSteps(steps()), enabled);
+        const WizardViewModel::Control controls[] = {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(),
+                                                     vm().ThirdUC(), vm().FourthUC()};
+        QCOMPARE(shown(), controls[shownStep - 1]);
+    }
+
+    void everyControlOfEveryStepCanBeReachedByKeyAndIsNamed() {
+        openAlone();
+        std::vector<QWidget*> roots{page_};
+        for (const auto& control :
+             {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(), vm().ThirdUC(), vm().FourthUC()})
+            roots.push_back(control.get());
+        for (QWidget* root : roots) {
+            for (QWidget* widget : root->findChildren<QWidget*>()) {
+                const bool interactive =
+                    qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                    qobject_cast<QAbstractButton*>(widget) || qobject_cast<QListWidget*>(widget);
+                if (!interactive)
+                    continue;
+                QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(widget->objectName()));
+            }
+        }
+    }
+
+    void platformOtherThanMagentoKeepsThePlatformStepShown() {
+        openAlone();
+        connectService("right");
+        choose("SecondStep");
+        auto* platforms = in<QComboBox>(vm().FirstUC(), "EcommerceCombo");
+        QCOMPARE(comboTexts(platforms), QStringList({"MIVA", "Magento", "Hasar", "BigCommerce"}));
+        QCOMPARE(comboTexts(in<QComboBox>(vm().FirstUC(), "ERPCombo")), QStringList({"SAP", "Dynamics"}));
+        platforms->setCurrentIndex(2);
+        QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, 2);
+        choose("ThirdStep");
+        QCOMPARE(shown(), vm().FirstUC());
+    }
+
+    void stepShownAgainIsTheSameControlWithWhatWasTyped() {
+        openAlone();
+        auto* url = in<QLineEdit>(vm().TLServiceUC(), "UrlBox");
+        typeInto(url, QStringLiteral("https://typed.example"));
+        connectService("right");
+        choose("SecondStep");
+        choose("FirstStep");
+        QCOMPARE(shown(), vm().TLServiceUC());
+        QCOMPARE(url->text(), QString::fromStdString(shell_->Fake.BaseUrl()));
+        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
+    }
+
+    void firstStepShowsTheStoredSettings() {
+        shell_->StoreServiceSettings();
+        openAlone();
+        QTRY_COMPARE(in<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(),
+                     QString::fromStdString(shell_->Fake.BaseUrl()));
+        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
+        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "PassBox")->text(), QStringLiteral("s3cret"));
+    }
+
+    void commandStartedByKeyUsesTheTextStillBeingTyped() {
+        openAlone();
+        const auto& control = vm().TLServiceUC();
+        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        auto* url = in<QLineEdit>(control, "UrlBox");
+        typeInto(url, QString::fromStdString(shell_->Fake.BaseUrl()));
+        QTest::keyClick(url, Qt::Key_C, Qt::AltModifier); // the button's access key; the box keeps the focus
+        QTRY_COMPARE(shell_->Fake.RequestsTo("/token").size(), std::size_t(1));
+        QTRY_VERIFY(vm().TLServiceVM()->StateIsValid());
+        QVERIFY(url->hasFocus());
+    }
+
+    void busyLineShowsWhileTheRequestRuns() {
+        openAlone();
+        shell_->Fake.Script("POST", "/token",
+                            FakeReply(200, J("{'access_token':'t','token_type':'bearer'}")).WithDelay(300));
+        const auto& control = vm().TLServiceUC();
+        typeInto(in<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
+        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        auto* busy = in<QLabel>(control, "BusyText");
+        QCOMPARE(busy->text(), QString());
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_VERIFY(!busy->text().isEmpty());
+        QVERIFY(in<QPushButton>(control, "ConnectButton")->isEnabled());
+        QTRY_COMPARE(busy->text(), QString());
+        QVERIFY(vm().TLServiceVM()->StateIsValid());
+    }
+
+    void erpStepOpensWithItsDefaultsAndServerTypes() {
+        openAlone();
+        walkTo("FourthStep");
+        const auto& erp = vm().ThirdUC();
+        auto* types = in<QComboBox>(erp, "ServerTypeCombo");
+        QCOMPARE(comboTexts(types),
+                 QStringList({"Microsoft SQL Server 2008", "Microsoft SQL Server 2012",
+                              "Microsoft SQL Server 2014", "SAP HANA", "Microsoft SQL Server 2016",
+                              "Microsoft SQL Server 2017", "Microsoft SQL Server 2019"}));
+        QCOMPARE(types->currentIndex(), 0);
+        QCOMPARE(in<QLineEdit>(erp, "LicenseServerPortBox")->text(), QStringLiteral("0"));
+        QCOMPARE(in<QComboBox>(erp, "CompanyCombo")->count(), 0);
+        QVERIFY(!in<QPushButton>(erp, "ConnectSAP")->isEnabled());
+        typeInto(in<QLineEdit>(erp, "ERPPasswordBox"), QStringLiteral("p"));
+        QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_C_PAS, std::optional<std::string>("p"));
+        typeInto(in<QLineEdit>(erp, "ERPServerBox"), QStringLiteral("host"));
+        QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_SRVR, std::nullopt);
+        in<QLineEdit>(erp, "ERPUserBox")->setFocus();
+        QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_SRVR, std::optional<std::string>("host"));
+    }
+
+    void portTextThatIsNoNumberShowsTheLastGoodPort_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a port") << "30000" << 30000 << "30000";
+        QTest::newRow("emptied") << "" << 1433 << "1433";
+        QTest::newRow("letters") << "30k" << 1433 << "1433";
+        QTest::newRow("beyond 32 bits") << "4294967296" << 1433 << "1433";
+    }
+    void portTextThatIsNoNumberShowsTheLastGoodPort() {
+        QFETCH(QString, typed);
+        QFETCH(int, port);
+        QFETCH(QString, shown);
+        openAlone();
+        walkTo("FourthStep");
+        auto* box = in<QLineEdit>(vm().ThirdUC(), "LicenseServerPortBox");
+        typeInto(box, QStringLiteral("1433"));
+        in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
+        QCOMPARE(vm().ThirdVM()->LicenseServerPort(), 1433);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
+        QCOMPARE(vm().ThirdVM()->LicenseServerPort(), port);
+        QCOMPARE(box->text(), shown);
+    }
+
+    void failedCreationShowsItsErrorAndLetsTheAdministratorTryAgain() {
+        openAlone();
+        walkTo("FifthStep");
+        shell_->Fake.Script(
+            "POST", CreateStorePath,
+            FakeReply(500, "store table locked").WithReason("Internal Server Error").WithDelay(200));
+        const auto& store = vm().FourthUC();
+        auto* create = in<QPushButton>(store, "CreateButton");
+        auto* error = in<QLabel>(store, "ErrorText");
+        QVERIFY(create->isEnabled());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_VERIFY(!create->isEnabled());
+        QVERIFY(!in<QLabel>(store, "BusyText")->text().isEmpty());
+        QTRY_VERIFY(create->isEnabled());
+        QCOMPARE(error->text(), QStringLiteral("Internal Server Error - store table locked"));
+        QVERIFY(error->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QCOMPARE(in<QLabel>(store, "MessageText")->text(), QString());
+        QCOMPARE(SettingsSandbox::Value("URL"), std::nullopt);
+        QCOMPARE(shell_->Sandbox.StoredPassword(), std::nullopt);
+    }
+};
+
+QTEST_MAIN(WizardTest)
+#include "tst_wizard.moc"
