@@ -35,12 +35,22 @@ ServiceRequest ServiceRequest::Write(const std::string& pathAndQuery, std::strin
                           StaticViewModel::BearerHeader());
 }
 
-QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
-    // Everything of this request is copied into the client before it is sent; an address that does not
-    // parse throws here, before anything is sent. No frame of its own: thousands may be in flight.
+// Everything of this request is copied into the client before it is sent; an address that does not
+// parse throws here, before anything is sent. The senders have no frame of their own: thousands may be
+// in flight.
+void ServiceRequest::prepare(RESTClient& client) const {
     client.SetRequestMessage(Platform::MemoryStream(body_), contentType_, "UTF-8",
                              Platform::ParseAbsoluteUrl(address_), method_, header_);
+}
+
+QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
+    prepare(client);
     return client.SendRequest();
+}
+
+QCoro::Task<QByteArray> ServiceRequest::SendForBytes(RESTClient& client) const {
+    prepare(client);
+    return client.SendRequestForBytes();
 }
 
 bool BooleanFromReply(const std::string& text) {

@@ -88,8 +88,12 @@ public:
     // Prepares the client with this request and sends it. An address that is no absolute URL fails
     // before anything is sent. The client must outlive the task; this request need not.
     [[nodiscard]] QCoro::Task<std::string> Send(RESTClient& client) const;
+    // The same, with the body as the bytes received (RESTClient::SendRequestForBytes).
+    [[nodiscard]] QCoro::Task<QByteArray> SendForBytes(RESTClient& client) const;
 
 private:
+    void prepare(RESTClient& client) const;
+
     Platform::HttpMethod method_;
     std::string address_;
     std::string body_;
@@ -110,6 +114,20 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
         return std::make_shared<T>();
     return Json::FromJson<T>(text);
 }
+// The same from the received bytes, read where they lie (RESTClient::SendRequestForBytes leaves room for
+// the reader after them).
+template <class T> [[nodiscard]] ListPtr<T> ListFromReply(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return NewList<T>();
+    return Json::ListFromJson<List<T>>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                                   static_cast<std::size_t>(bytes.capacity())));
+}
+template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return std::make_shared<T>();
+    return Json::FromJson<T>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                         static_cast<std::size_t>(bytes.capacity())));
+}
 // "true" or "false" in any letter case, white space around it ignored; an empty text is false.
 [[nodiscard]] bool BooleanFromReply(const std::string& text);
 
@@ -122,10 +140,10 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
 template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceRequest request) {
     try {
         RESTClient client;
-        const std::string text = co_await request.Send(client);
+        const QByteArray bytes = co_await request.SendForBytes(client);
         if (auto failure = StatusFailure(client))
             co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), std::move(*failure));
-        ListPtr<T> list = ListFromReply<T>(text);
+        ListPtr<T> list = ListFromReply<T>(bytes);
         if (!list)
             co_return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
         co_return ReadResult<ListPtr<T>>::Success(std::move(list));
@@ -137,10 +155,10 @@ template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceReques
 template <class T> QCoro::Task<ReadResult<std::shared_ptr<T>>> TryReadRecord(ServiceRequest request) {
     try {
         RESTClient client;
-        const std::string text = co_await request.Send(client);
+        const QByteArray bytes = co_await request.SendForBytes(client);
         if (auto failure = StatusFailure(client))
             co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), std::move(*failure));
-        std::shared_ptr<T> record = RecordFromReply<T>(text);
+        std::shared_ptr<T> record = RecordFromReply<T>(bytes);
         if (!record)
             co_return ReadResult<std::shared_ptr<T>>::Failed(nullptr,
                                                              "The service sent null where a record was due");
