@@ -149,6 +149,11 @@ namespace od = simdjson::ondemand;
 
 constexpr std::size_t MaxDepth = 256;
 
+[[noreturn]] void unclosedAtEnd(std::size_t size) {
+    throw ReadError("not valid JSON at byte " + std::to_string(size) +
+                    ", its end: a text, array or object left open, or more after the value");
+}
+
 // Reads a document straight into records, depth first; no document tree is built. Every value is
 // looked at, also those of keys no record knows, so that the whole text is checked as JSON.
 class Reader {
@@ -239,7 +244,9 @@ private:
         if (error == simdjson::SUCCESS)
             return;
         if (error == simdjson::DEPTH_ERROR)
-            fail("the text nests deeper than " + std::to_string(MaxDepth) + " levels");
+            tooDeep();
+        if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING)
+            unclosedAtEnd(static_cast<std::size_t>(end_ - begin_));
         syntax(simdjson::error_message(error));
     }
 
@@ -249,9 +256,14 @@ private:
         return t;
     }
 
-    void enter(std::size_t depth) const {
+    // Without the path, which would be as long as the nesting.
+    [[noreturn]] static void tooDeep() {
+        throw ReadError("the text nests deeper than " + std::to_string(MaxDepth) + " levels");
+    }
+
+    static void enter(std::size_t depth) {
         if (depth > MaxDepth)
-            fail("the text nests deeper than " + std::to_string(MaxDepth) + " levels");
+            tooDeep();
     }
 
     // A string's content when its raw form holds no escape: the bytes between its quotes, already checked
@@ -563,8 +575,10 @@ bool readText(Input text, const TypeInfo& type, std::shared_ptr<void>* record, L
     const simdjson::error_code error = parser.iterate(view).get(doc);
     if (error == simdjson::UTF8_ERROR)
         throw ReadError("the text is not valid UTF-8");
+    if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING)
+        unclosedAtEnd(text.size);
     if (error != simdjson::SUCCESS)
-        throw ReadError(std::string("not valid JSON at byte 0: ") + simdjson::error_message(error));
+        throw ReadError(std::string("not valid JSON: ") + simdjson::error_message(error));
     reader.doc = &doc;
     bool gotValue = false;
     reader.Read(doc, type, record, list, gotValue);

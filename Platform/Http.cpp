@@ -110,6 +110,11 @@ QUrl ParseAbsoluteUrl(std::string_view text) {
     return url;
 }
 
+QByteArray HttpReply::MediaType() const {
+    const qsizetype semicolon = contentType_.indexOf(';');
+    return (semicolon < 0 ? contentType_ : contentType_.left(semicolon)).trimmed().toLower();
+}
+
 std::string HttpReply::BodyText() const {
     return QString::fromUtf8(Utf8Body()).toStdString();
 }
@@ -415,20 +420,19 @@ QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
         throw HttpError(message.toStdString());
     }
     std::optional<std::string> bodyError;
-    if (isTransportError(reply->error()))
-        bodyError = reply->errorString().toStdString();
-    else if (bodyCutShort(*reply, status.toInt(), exchange.Received()))
+    if (bodyCutShort(*reply, status.toInt(), exchange.Received()))
         bodyError = "Connection closed before the whole reply arrived";
+    else if (isTransportError(reply->error()))
+        bodyError = reply->errorString().toStdString();
     else if (exchange.DecodingError())
         bodyError = *exchange.DecodingError();
     else if (!exchange.DecodedWhole() && exchange.Received() > 0)
         bodyError = "The compressed reply ended before its end";
     const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    QByteArray body = bodyError
-                          ? QByteArray()
-                          : utf8Of(std::move(exchange.Body()), charsetOf(reply->rawHeader("Content-Type")));
-    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(body),
-                        std::move(bodyError));
+    QByteArray contentType = reply->rawHeader("Content-Type");
+    QByteArray body = bodyError ? QByteArray() : utf8Of(std::move(exchange.Body()), charsetOf(contentType));
+    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
+                        std::move(body), std::move(bodyError));
 }
 
 } // namespace Platform

@@ -53,13 +53,16 @@ inline constexpr qsizetype ReplyPadding = 64;
 
 class HttpReply final {
 public:
-    HttpReply(int statusCode, std::string reasonPhrase, QByteArray utf8Body,
+    HttpReply(int statusCode, std::string reasonPhrase, QByteArray contentType, QByteArray utf8Body,
               std::optional<std::string> bodyError)
-        : statusCode_(statusCode), reasonPhrase_(std::move(reasonPhrase)), utf8Body_(std::move(utf8Body)),
+        : statusCode_(statusCode), reasonPhrase_(std::move(reasonPhrase)),
+          contentType_(std::move(contentType)), utf8Body_(std::move(utf8Body)),
           bodyError_(std::move(bodyError)) {}
 
     [[nodiscard]] int StatusCode() const { return statusCode_; }
     [[nodiscard]] const std::string& ReasonPhrase() const { return reasonPhrase_; }
+    // The media type of the body in lower case, without parameters ("text/html"); empty when none is given.
+    [[nodiscard]] QByteArray MediaType() const;
 
     // The body as UTF-8: the bytes as received when the reply declares UTF-8, no charset or one unknown
     // here (not checked, so nothing is altered), decoded from the declared charset otherwise. At least
@@ -75,6 +78,7 @@ public:
 private:
     int statusCode_;
     std::string reasonPhrase_;
+    QByteArray contentType_;
     QByteArray utf8Body_;
     std::optional<std::string> bodyError_;
 };

@@ -44,3 +44,7 @@ QCoro::Task<std::string> RESTClient::SendRequest() {
     const QByteArray bytes = co_await SendRequestForBytes();
     co_return bytes.toStdString();
 }
+
+std::string RESTClient::ReplyMediaType() const {
+    return httpResponse ? httpResponse->MediaType().toStdString() : std::string();
+}

@@ -32,6 +32,9 @@ public:
     // takes them without another copy.
     [[nodiscard]] QCoro::Task<QByteArray> SendRequestForBytes();
 
+    // The media type of the last reply ("text/html"); empty before the first reply or when it names none.
+    [[nodiscard]] std::string ReplyMediaType() const;
+
 private:
     std::optional<Platform::HttpRequest> httpRequestMessage;
     std::optional<Platform::HttpReply> httpResponse;

@@ -66,7 +66,35 @@ bool BooleanFromReply(const std::string& text) {
         return true;
     if (word == "false")
         return false;
-    throw Json::ReadError("The reply is neither true nor false");
+    throw Json::ReadError("the text is neither true nor false");
+}
+
+std::optional<std::string> ShownDetail(const RESTClient& client) {
+    constexpr std::size_t MaxCharacters = 300;
+    std::string detail = client.DetailedMessage.value_or(std::string());
+    if (detail.empty())
+        return detail;
+    const std::string media = client.ReplyMediaType();
+    const bool readable = media == "text/plain" || media == "application/json" || media == "text/json" ||
+                          (media.size() > 5 && media.compare(media.size() - 5, 5, "+json") == 0);
+    if (!readable)
+        return std::nullopt;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < detail.size(); ++i) {
+        if ((static_cast<unsigned char>(detail[i]) & 0xC0) == 0x80)
+            continue; // a continuation byte of the same character
+        if (characters++ == MaxCharacters) {
+            detail.resize(i);
+            break;
+        }
+    }
+    return detail;
+}
+
+std::string FailureText(const std::exception& error) {
+    if (dynamic_cast<const Json::ReadError*>(&error))
+        return std::string("The reply is not readable: ") + error.what();
+    return error.what();
 }
 
 std::optional<std::string> StatusFailure(const RESTClient& client) {
@@ -86,7 +114,7 @@ QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request) {
             co_return ReadResult<bool>::Failed(false, std::move(*failure));
         co_return ReadResult<bool>::Success(BooleanFromReply(text));
     } catch (const std::exception& e) {
-        co_return ReadResult<bool>::Failed(false, e.what());
+        co_return ReadResult<bool>::Failed(false, FailureText(e));
     }
 }
 
@@ -165,10 +193,10 @@ QCoro::Task<InformationModel> StaticViewModel::GetToken() {
             TLToken = tokenFromReply(text);
             outcome.IsOK = true;
         } else {
-            outcome.ErrorDescription = "Error( " +
-                                       Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
-                                       client.FailureMsg.value_or(std::string()) + " - " +
-                                       client.DetailedMessage.value_or(std::string());
+            const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
+            outcome.ErrorDescription =
+                "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
+                client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
         }
     } catch (const std::exception& e) {
         outcome.ErrorDescription = std::string(e.what());

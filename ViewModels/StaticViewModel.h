@@ -131,6 +131,13 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteA
 // "true" or "false" in any letter case, white space around it ignored; an empty text is false.
 [[nodiscard]] bool BooleanFromReply(const std::string& text);
 
+// The reason of a failed read: the error's message, said to be about the reply where the reply is unreadable.
+[[nodiscard]] std::string FailureText(const std::exception& error);
+
+// The detail of a failed reply as a message shown to a user may quote it: the body when it is empty, plain
+// text or JSON, cut at 300 characters; nothing for any other body (a whole HTML page, for one).
+[[nodiscard]] std::optional<std::string> ShownDetail(const RESTClient& client);
+
 // Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
 [[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);
 
@@ -148,7 +155,7 @@ template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceReques
             co_return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
         co_return ReadResult<ListPtr<T>>::Success(std::move(list));
     } catch (const std::exception& e) {
-        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), e.what());
+        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), FailureText(e));
     }
 }
 
@@ -164,7 +171,7 @@ template <class T> QCoro::Task<ReadResult<std::shared_ptr<T>>> TryReadRecord(Ser
                                                              "The service sent null where a record was due");
         co_return ReadResult<std::shared_ptr<T>>::Success(std::move(record));
     } catch (const std::exception& e) {
-        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), e.what());
+        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), FailureText(e));
     }
 }
 

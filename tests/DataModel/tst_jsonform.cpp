@@ -154,6 +154,62 @@ private Q_SLOTS:
         }
     }
 
+    void readerFaultsAreNamed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("[{\"Name\":\"\xE9t\xE9\"}]") << QStringLiteral("the text is not valid UTF-8");
+        QTest::newRow("no UTF-8 under an unknown key")
+            << QByteArray("[{\"x\":[\"\xC3\"]}]") << QStringLiteral("the text is not valid UTF-8");
+        QTest::newRow("nested too deep under an unknown key")
+            << "[{\"x\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}]"
+            << QStringLiteral("the text nests deeper than 256 levels");
+        QTest::newRow("duplicate after many unknown keys")
+            << J("[{'a':1,'b':2,'c':3,'d':4,'a':5}]") << QStringLiteral("$[0]: the key \"a\" occurs twice");
+        QTest::newRow("duplicate spelt with an escape")
+            << J("[{'Code':1,'\\u0043ode':2}]") << QStringLiteral("$[0]: the key \"Code\" occurs twice");
+        QTest::newRow("duplicate deep in a skipped value")
+            << J("[{'x':[1,{'y':[2,{'y':1,'y':2}]}]}]")
+            << QStringLiteral("$[0].x[1].y[1]: the key \"y\" occurs twice");
+        QTest::newRow("number JSON does not write, skipped")
+            << J("[{'x':01}]")
+            << QStringLiteral("not valid JSON at byte 6 (near $[0].x): the number 01 is not written as JSON "
+                              "writes numbers");
+        QTest::newRow("bad escape, skipped")
+            << J("[{'x':'\\q'}]")
+            << QStringLiteral("not valid JSON at byte 10 (near $[0].x): Problem while parsing a string");
+        QTest::newRow("exponent for an integer")
+            << J("[{'Code':1e2}]") << QStringLiteral("$[0].Code: the number 1e2 is not a 32-bit integer");
+        QTest::newRow("below the 32-bit range")
+            << J("[{'Code':-2147483649}]")
+            << QStringLiteral("$[0].Code: the number does not fit a 32-bit integer");
+        QTest::newRow("left open")
+            << J("[{'Code':1}")
+            << QStringLiteral(
+                   "not valid JSON at byte 11, its end: a text, array or object left open, or more "
+                   "after the value");
+    }
+    void readerFaultsAreNamed() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(text.toStdString());
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+    }
+
+    void textReadFromABufferWithRoomIsReadInPlace() {
+        std::string text = Js("[{'Code':7,'Name':'seven'}]");
+        text.reserve(text.size() + 64);
+        const auto list = Json::ListFromJson<List<ComboModelInt>>(Json::Input(text));
+        QCOMPARE(list->size(), std::size_t(1));
+        QCOMPARE(*list->at(0)->Name, std::string("seven"));
+        const std::string tight = Js("[{'Code':8}]");
+        QCOMPARE(Json::ListFromJson<List<ComboModelInt>>(std::string_view(tight))->at(0)->Code, 8);
+    }
+
     void flatBodyKeepsInsertionOrder() {
         Json::FlatBody body;
         body.Add("eCommerceSession", "s\"2");
