@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <unordered_set>
 
 namespace Json {
 
@@ -154,11 +153,59 @@ constexpr std::size_t MaxDepth = 256;
                     ", its end: a text, array or object left open, or more after the value");
 }
 
+// The keys of one object that no member takes: open addressing over small slots (a part of the hash and
+// the key's place in a list), so that an object with very many keys probes a compact table once per key.
+class KeySet {
+public:
+    // False when the key is in the set already.
+    bool Add(std::string_view key) {
+        if ((keys_.size() + 1) * 2 > slots_.size())
+            grow();
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.place == 0) {
+                keys_.push_back(key);
+                slot = Slot{hash, static_cast<std::uint32_t>(keys_.size())};
+                return true;
+            }
+            if (slot.hash == hash && keys_[slot.place - 1] == key)
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0; // 1 + the key's index in keys_; 0 for a free slot
+    };
+
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.place == 0)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].place != 0)
+                i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::string_view> keys_;
+};
+
 // Reads a document straight into records, depth first; no document tree is built. Every value is
 // looked at, also those of keys no record knows, so that the whole text is checked as JSON.
 class Reader {
 public:
-    Reader(const char* begin, std::size_t size) : begin_(begin), end_(begin + size) {}
+    // `base`: the position in the whole text of the byte before `begin` (a batch has a "[" of its own there).
+    Reader(const char* begin, std::size_t size, std::ptrdiff_t base = 0)
+        : begin_(begin), end_(begin + size), base_(base) {}
 
     void Read(od::document& doc, const TypeInfo& type, std::shared_ptr<void>* record, ListBuilder* list,
               bool& gotValue) {
@@ -232,11 +279,12 @@ private:
     [[noreturn]] void fail(const std::string& what) const { throw ReadError(where() + ": " + what); }
 
     [[noreturn]] void syntax(const std::string& what) const {
-        std::size_t at = static_cast<std::size_t>(end_ - begin_);
+        std::ptrdiff_t at = end_ - begin_;
         const char* location = nullptr;
         if (doc && doc->current_location().get(location) == simdjson::SUCCESS && location >= begin_ &&
             location <= end_)
-            at = static_cast<std::size_t>(location - begin_);
+            at = location - begin_;
+        at += base_;
         throw ReadError("not valid JSON at byte " + std::to_string(at) + " (near " + where() + "): " + what);
     }
 
@@ -246,7 +294,7 @@ private:
         if (error == simdjson::DEPTH_ERROR)
             tooDeep();
         if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING)
-            unclosedAtEnd(static_cast<std::size_t>(end_ - begin_));
+            unclosedAtEnd(static_cast<std::size_t>(end_ - begin_ + base_));
         syntax(simdjson::error_message(error));
     }
 
@@ -360,16 +408,12 @@ private:
             word |= bit;
             return true;
         }
-        bool AddOther(std::string_view key) {
-            if (!others_)
-                others_ = std::make_unique<std::unordered_set<std::string_view>>();
-            return others_->insert(key).second;
-        }
+        bool AddOther(std::string_view key) { return others_.Add(key); }
 
     private:
         std::array<std::uint64_t, 4> inline_{};
         std::vector<std::uint64_t> heap_;
-        std::unique_ptr<std::unordered_set<std::string_view>> others_;
+        KeySet others_;
     };
 
     void readList(od::array& array, const TypeInfo& element, ListBuilder& into, std::size_t depth) {
@@ -557,10 +601,139 @@ private:
 
     const char* begin_;
     const char* end_;
+    std::ptrdiff_t base_;
     std::vector<Segment> path_;
 };
 
+constexpr std::size_t BatchBytes = std::size_t{1} << 20;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A long top-level array is read in batches of whole elements, so that the reader's index of the text
+// stays the size of a batch instead of growing with the text. Finds the batches without reading the
+// elements; nothing when the text is not plainly such an array (the whole text is then read at once,
+// and its fault named as usual).
+std::optional<std::vector<std::pair<std::size_t, std::size_t>>> batchesOf(std::string_view t) {
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && isBlank(t[i]))
+            ++i;
+    };
+    skipBlanks();
+    if (i == n || t[i] != '[')
+        return std::nullopt;
+    ++i;
+    skipBlanks();
+    std::vector<std::pair<std::size_t, std::size_t>> batches;
+    std::size_t batchStart = i;
+    // The brackets open at this point; deeper than the reader goes, the whole text is read and refused.
+    std::array<char, MaxDepth + 1> open{};
+    std::size_t depth = 0;
+    while (true) {
+        const std::size_t valueStart = i;
+        while (true) {
+            if (i >= n)
+                return std::nullopt;
+            const char c = t[i];
+            if (c == '"') {
+                std::size_t from = i + 1;
+                while (true) {
+                    const void* quote = std::memchr(t.data() + from, '"', n - from);
+                    if (!quote)
+                        return std::nullopt;
+                    const auto k = static_cast<std::size_t>(static_cast<const char*>(quote) - t.data());
+                    std::size_t backslashes = 0;
+                    while (k - backslashes > i + 1 && t[k - 1 - backslashes] == '\\')
+                        ++backslashes;
+                    from = k + 1;
+                    if (backslashes % 2 == 0)
+                        break;
+                }
+                i = from;
+                if (depth == 0)
+                    break;
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                if (depth == open.size())
+                    return std::nullopt;
+                open[depth++] = c;
+                ++i;
+                continue;
+            }
+            if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break; // the end of a scalar
+                if ((c == '}') != (open[depth - 1] == '{'))
+                    return std::nullopt;
+                --depth;
+                ++i;
+                if (depth == 0)
+                    break;
+                continue;
+            }
+            if (depth == 0 && (c == ',' || isBlank(c)))
+                break;
+            ++i;
+        }
+        if (i == valueStart)
+            return std::nullopt;
+        const std::size_t valueEnd = i;
+        skipBlanks();
+        if (i < n && t[i] == ']') {
+            batches.emplace_back(batchStart, valueEnd);
+            ++i;
+            skipBlanks();
+            if (i != n)
+                return std::nullopt;
+            return batches;
+        }
+        if (i == n || t[i] != ',')
+            return std::nullopt;
+        ++i;
+        skipBlanks();
+        if (valueEnd - batchStart >= BatchBytes) {
+            batches.emplace_back(batchStart, valueEnd);
+            batchStart = i;
+        }
+    }
+}
+
+void readBatches(std::string_view text, const std::vector<std::pair<std::size_t, std::size_t>>& batches,
+                 const TypeInfo& element, ListBuilder& into) {
+    od::parser parser;
+    std::string buffer;
+    for (const auto& [from, to] : batches) {
+        buffer.clear();
+        buffer.reserve(to - from + 2 + simdjson::SIMDJSON_PADDING);
+        buffer.push_back('[');
+        buffer.append(text.substr(from, to - from));
+        buffer.push_back(']');
+        const simdjson::padded_string_view view(buffer.data(), buffer.size(), buffer.capacity());
+        od::document doc;
+        const simdjson::error_code error = parser.iterate(view).get(doc);
+        if (error == simdjson::UTF8_ERROR)
+            throw ReadError("the text is not valid UTF-8");
+        if (error != simdjson::SUCCESS)
+            throw ReadError(std::string("not valid JSON: ") + simdjson::error_message(error));
+        Reader reader(buffer.data(), buffer.size(), static_cast<std::ptrdiff_t>(from) - 1);
+        reader.doc = &doc;
+        bool gotValue = false;
+        reader.Read(doc, element, nullptr, &into, gotValue);
+    }
+}
+
 bool readText(Input text, const TypeInfo& type, std::shared_ptr<void>* record, ListBuilder* list) {
+    if (list && text.size > 2 * BatchBytes) {
+        const std::string_view whole(text.data, text.size);
+        if (const auto batches = batchesOf(whole)) {
+            readBatches(whole, *batches, type, *list);
+            return true;
+        }
+    }
     simdjson::padded_string copy;
     simdjson::padded_string_view view;
     if (text.capacity >= text.size + simdjson::SIMDJSON_PADDING) {

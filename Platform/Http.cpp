@@ -407,6 +407,9 @@ QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body));
+    // Qt stops reading the socket while this much waits unread, so that no second copy of a large body
+    // piles up before it is taken.
+    reply->setReadBufferSize(qint64{256} * 1024);
     Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
     co_await reply.get();
     exchange.Finish();

@@ -210,6 +210,41 @@ private Q_SLOTS:
         QCOMPARE(Json::ListFromJson<List<ComboModelInt>>(std::string_view(tight))->at(0)->Code, 8);
     }
 
+    void longListsReadLikeShortOnes() {
+        std::string text = "[";
+        const int entries = 60000;
+        for (int i = 0; i < entries; ++i)
+            text += (i ? ", " : "") + Js("{'Code':") + std::to_string(i) +
+                    Js(",'Name':'a \\'quoted\\' name \\\\','x':[1,{'y':'}]'}]}");
+        text += " ]";
+        QVERIFY(text.size() > 3u * 1024 * 1024); // read in several batches
+        const auto list = Json::ListFromJson<List<ComboModelInt>>(text);
+        QCOMPARE(list->size(), std::size_t(entries));
+        QCOMPARE(list->at(59999)->Code, 59999);
+        QCOMPARE(*list->at(31000)->Name, std::string("a \"quoted\" name \\"));
+
+        const std::string late = "\"Code\":45000,";
+        std::string faulty = text;
+        const std::size_t at = faulty.find(late);
+        faulty.replace(at, late.size(), "\"Code\":null,");
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(faulty);
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("$[45000].Code: null is not allowed for a 32-bit integer"));
+        }
+        faulty = text;
+        faulty.replace(at, late.size(), "\"Code\":4500x,");
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(faulty);
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            const std::string expected = "not valid JSON at byte " + std::to_string(at + 7);
+            QVERIFY2(std::string(e.what()).rfind(expected, 0) == 0, e.what());
+        }
+    }
+
     void flatBodyKeepsInsertionOrder() {
         Json::FlatBody body;
         body.Add("eCommerceSession", "s\"2");
