@@ -605,6 +605,7 @@ private:
     std::vector<Segment> path_;
 };
 
+// Texts up to eight batches are read at once: their index is small, and no scan goes before.
 constexpr std::size_t BatchBytes = std::size_t{1} << 20;
 
 bool isBlank(char c) {
@@ -727,7 +728,7 @@ void readBatches(std::string_view text, const std::vector<std::pair<std::size_t,
 }
 
 bool readText(Input text, const TypeInfo& type, std::shared_ptr<void>* record, ListBuilder* list) {
-    if (list && text.size > 2 * BatchBytes) {
+    if (list && text.size > 8 * BatchBytes) {
         const std::string_view whole(text.data, text.size);
         if (const auto batches = batchesOf(whole)) {
             readBatches(whole, *batches, type, *list);

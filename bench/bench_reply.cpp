@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
         return b;
     }();
     std::size_t sink = 0;
-    const double domMs = Bench::medianMs(3, [&] {
+    const double domMs = Bench::medianMs(5, [&] {
         sink += nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()).size();
     });
     const double readMs =
-        Bench::medianMs(3, [&] { sink += ServiceProtocol::ListFromReply<ComboModel>(bytes)->size(); });
+        Bench::medianMs(5, [&] { sink += ServiceProtocol::ListFromReply<ComboModel>(bytes)->size(); });
 
     const double replyKb = static_cast<double>(bytes.size()) / 1024.0;
     std::printf("reply: %.1f MiB, %zu entries\n", replyKb / 1024.0, entries);

@@ -212,18 +212,18 @@ private Q_SLOTS:
 
     void longListsReadLikeShortOnes() {
         std::string text = "[";
-        const int entries = 60000;
+        const int entries = 150000;
         for (int i = 0; i < entries; ++i)
             text += (i ? ", " : "") + Js("{'Code':") + std::to_string(i) +
                     Js(",'Name':'a \\'quoted\\' name \\\\','x':[1,{'y':'}]'}]}");
         text += " ]";
-        QVERIFY(text.size() > 3u * 1024 * 1024); // read in several batches
+        QVERIFY(text.size() > 8u * 1024 * 1024); // read in batches
         const auto list = Json::ListFromJson<List<ComboModelInt>>(text);
         QCOMPARE(list->size(), std::size_t(entries));
-        QCOMPARE(list->at(59999)->Code, 59999);
+        QCOMPARE(list->at(149999)->Code, 149999);
         QCOMPARE(*list->at(31000)->Name, std::string("a \"quoted\" name \\"));
 
-        const std::string late = "\"Code\":45000,";
+        const std::string late = "\"Code\":145000,";
         std::string faulty = text;
         const std::size_t at = faulty.find(late);
         faulty.replace(at, late.size(), "\"Code\":null,");
@@ -232,10 +232,10 @@ private Q_SLOTS:
             QFAIL("read without error");
         } catch (const Json::ReadError& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("$[45000].Code: null is not allowed for a 32-bit integer"));
+                     QStringLiteral("$[145000].Code: null is not allowed for a 32-bit integer"));
         }
         faulty = text;
-        faulty.replace(at, late.size(), "\"Code\":4500x,");
+        faulty.replace(at, late.size(), "\"Code\":14500x,");
         try {
             (void)Json::ListFromJson<List<ComboModelInt>>(faulty);
             QFAIL("read without error");
