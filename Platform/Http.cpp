@@ -237,6 +237,12 @@ public:
         QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& target) {
             const QUrl resolved = origin_.resolved(target);
             if (sameOrigin(resolved, origin_)) {
+                // What the redirect said of its own body does not hold for the next reply's.
+                headersSeen_ = false;
+                inflater_.reset();
+                decodingError_.reset();
+                body_.clear();
+                received_ = 0;
                 Q_EMIT reply_->redirectAllowed();
                 return;
             }
@@ -271,7 +277,6 @@ public:
     [[nodiscard]] QByteArray& Body() { return body_; }
     [[nodiscard]] qint64 Received() const { return received_; }
     [[nodiscard]] const std::optional<std::string>& DecodingError() const { return decodingError_; }
-    [[nodiscard]] bool Encoded() const { return inflater_ != nullptr; }
     [[nodiscard]] bool DecodedWhole() const { return !inflater_ || inflater_->Ended(); }
 
 private:

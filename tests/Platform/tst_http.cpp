@@ -181,7 +181,8 @@ private Q_SLOTS:
 
     void redirectWithinTheOriginKeepsHeaderAndBody() {
         fake.Script("POST", "/x", FakeReply::Redirect(307, "/y"));
-        fake.Script("POST", "/y", FakeReply(200, "here"));
+        fake.Script("POST", "/y",
+                    FakeReply(200, TestSupport::Compressed("here")).WithHeader("Content-Encoding", "gzip"));
         HttpRequest request = requestTo(at("/x"), HttpMethod::Post());
         request.Header.emplace("Authorization", "Bearer t");
         request.Body = "{\"a\":1}";
