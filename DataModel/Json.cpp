@@ -314,32 +314,39 @@ private:
             tooDeep();
     }
 
-    // A string's content when its raw form holds no escape: the bytes between its quotes, already checked
-    // as UTF-8 without control characters by the first pass. Nothing when it must be unescaped.
-    std::optional<std::string_view> plain(const char* afterQuote) const {
-        const auto remaining = static_cast<std::size_t>(end_ - afterQuote);
-        const void* quote = std::memchr(afterQuote, '"', remaining);
-        if (!quote)
-            return std::nullopt;
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(quote) - afterQuote);
-        if (std::memchr(afterQuote, '\\', length))
-            return std::nullopt;
-        return std::string_view(afterQuote, length);
-    }
-
+    // A key's bytes when they hold no escape, found back from its value: the closing quote stands before
+    // the colon.
     std::string_view keyOf(od::field& field) const {
-        if (auto key = plain(field.key().raw()))
-            return *key;
+        const char* raw = field.key().raw();
+        const char* q = field.value().raw_json_token().data();
+        while (q > raw && blank(q[-1]))
+            --q;
+        if (q > raw && q[-1] == ':') {
+            --q;
+            while (q > raw && blank(q[-1]))
+                --q;
+            if (q > raw && q[-1] == '"') {
+                const auto length = static_cast<std::size_t>(q - 1 - raw);
+                if (!std::memchr(raw, '\\', length))
+                    return std::string_view(raw, length);
+            }
+        }
         std::string_view key;
         check(field.unescaped_key().get(key));
         return key;
     }
 
+    // A text's bytes when they hold no escape: already checked as UTF-8 without control characters by
+    // the first pass. The token runs from the opening quote to the next structural character.
     std::string_view textOf(od::value& value) const {
-        const std::string_view token = value.raw_json_token();
-        if (!token.empty() && token.front() == '"')
-            if (auto text = plain(token.data() + 1))
-                return *text;
+        std::string_view token = value.raw_json_token();
+        while (!token.empty() && blank(token.back()))
+            token.remove_suffix(1);
+        if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+            const std::string_view content = token.substr(1, token.size() - 2);
+            if (!std::memchr(content.data(), '\\', content.size()))
+                return content;
+        }
         std::string_view text;
         check(value.get_string().get(text));
         return text;

@@ -107,6 +107,13 @@ private Q_SLOTS:
         QCOMPARE(*r->Name, std::string("n"));
     }
 
+    void keysAndTextsAreReadWhateverTheirSpacingAndEscapes() {
+        const auto r = Json::FromJson<ComboModel>(
+            std::string("{ \"Code\" :\n \"x\" , \"N\\u0061me\"\t:\"n\\\"q\" , \"\" : 1 , \"a\\\"\":2}"));
+        QCOMPARE(*r->Code, std::string("x"));
+        QCOMPARE(*r->Name, std::string("n\"q"));
+    }
+
     void constructorValuesStandForMissingMembers() {
         const auto a = Json::FromJson<SelectionModelWithFilter>(Js("{'SecondFilter':[]}"));
         QVERIFY(a->FirstFilter && a->FirstFilter->empty());
