@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,6 +13,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <memory>
 
 namespace Platform {
@@ -253,23 +257,32 @@ public:
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { headersArrived(); });
         QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
-            if (sent > 0)
-                idle_.start();
+            if (sent > 0) {
+                begin();
+                wait();
+            }
         });
-        idle_.setSingleShot(true);
-        idle_.setInterval(limits_.Idle);
-        QObject::connect(&idle_, &QTimer::timeout, reply, [this] { refuse(limits_.IdleMessage()); });
-        total_.setSingleShot(true);
-        total_.setInterval(limits_.Total);
-        QObject::connect(&total_, &QTimer::timeout, reply, [this] { refuse(limits_.TotalMessage()); });
-        idle_.start();
-        total_.start();
+
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, reply,
+                         [this] { refuse(untilDeadline_ ? limits_.TotalMessage() : limits_.IdleMessage()); });
+        Line& line = lines[lineOf(origin_)];
+        if (line.active < ConnectionsPerHost) {
+            ++line.active;
+            active_ = true;
+            begin();
+        } else {
+            line.waiting.push_back(this);
+        }
     }
+    ~Exchange() { leaveLine(); }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
 
     // After the reply finished: the body, or why there is none.
     void Finish() {
-        idle_.stop();
-        total_.stop();
+        leaveLine();
+        timer_.stop();
         if (!refusal_)
             take();
     }
@@ -280,19 +293,72 @@ public:
     [[nodiscard]] bool DecodedWhole() const { return !inflater_ || inflater_->Ended(); }
 
 private:
+    // The access manager sends at most this many requests to one host at a time and queues the others;
+    // their limits count from the moment a connection is theirs (a menu load sends thousands at once).
+    static constexpr int ConnectionsPerHost = 6;
+    struct Line {
+        int active = 0;
+        std::deque<Exchange*> waiting;
+    };
+    static inline std::map<QString, Line> lines;
+
+    static QString lineOf(const QUrl& url) {
+        return url.scheme().toLower() + QLatin1Char(' ') + url.host().toLower() + QLatin1Char(' ') +
+               QString::number(portOf(url));
+    }
+
+    void leaveLine() {
+        if (left_)
+            return;
+        left_ = true;
+        const auto it = lines.find(lineOf(origin_));
+        if (it == lines.end())
+            return;
+        Line& line = it->second;
+        if (!active_) {
+            line.waiting.erase(std::remove(line.waiting.begin(), line.waiting.end(), this),
+                               line.waiting.end());
+        } else if (!line.waiting.empty()) {
+            Exchange* next = line.waiting.front();
+            line.waiting.pop_front();
+            next->active_ = true;
+            next->begin();
+        } else if (--line.active == 0) {
+            lines.erase(it);
+        }
+    }
+
+    void begin() {
+        if (begun_)
+            return;
+        begun_ = true;
+        deadline_.setRemainingTime(limits_.Total);
+        wait();
+    }
+
+    // Restarts the wait for data, which never reaches past the deadline of the whole exchange.
+    void wait() {
+        if (!begun_)
+            return;
+        const auto remaining =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_.remainingTimeAsDuration());
+        untilDeadline_ = remaining <= limits_.Idle;
+        timer_.start(untilDeadline_ ? remaining : limits_.Idle);
+    }
+
     void refuse(std::string reason) {
         if (refusal_ || reply_->isFinished())
             return;
         refusal_ = std::move(reason);
-        idle_.stop();
-        total_.stop();
+        timer_.stop();
         // Aborting finishes the reply, which resumes the waiting task and may end this object: not from
         // inside one of its own handlers.
         QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
     }
 
     void headersArrived() {
-        idle_.start();
+        begin();
+        wait();
         if (headersSeen_ || !reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
         headersSeen_ = true;
@@ -315,7 +381,8 @@ private:
     void take() {
         if (refusal_)
             return;
-        idle_.start();
+        begin();
+        wait();
         if (!headersSeen_)
             headersArrived();
         if (refusal_)
@@ -358,10 +425,14 @@ private:
     QNetworkReply* reply_;
     QUrl origin_;
     HttpLimits limits_;
-    QTimer idle_;
-    QTimer total_;
+    QTimer timer_; // the nearer of the idle limit and the whole exchange's deadline
+    QDeadlineTimer deadline_;
+    bool untilDeadline_ = false;
     QByteArray body_;
     qint64 received_ = 0;
+    bool begun_ = false;
+    bool active_ = false;
+    bool left_ = false;
     bool headersSeen_ = false;
     std::unique_ptr<Inflater> inflater_;
     std::optional<std::string> decodingError_;

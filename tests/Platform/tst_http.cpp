@@ -225,6 +225,17 @@ private Q_SLOTS:
         QCOMPARE(Await(Platform::SendHttp(requestTo(at("/x")))).BodyText(), std::string("0123456789"));
     }
 
+    void requestsQueuedBehindOthersCountFromTheirSending() {
+        const ShortHttpLimits limits(400ms, 700ms);
+        fake.Script("GET", "/slow", FakeReply(200, "done").WithDelay(250));
+        std::vector<QCoro::Task<HttpReply>> sent;
+        for (int i = 0; i < 18; ++i)
+            sent.push_back(Platform::SendHttp(requestTo(at("/slow"))));
+        for (auto& task : sent)
+            QCOMPARE(Await(std::move(task)).BodyText(), std::string("done"));
+        QCOMPARE(fake.Requests().size(), 18u);
+    }
+
     void bodyLargerThanTheLimitIsRefused_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QByteArray>("how");
