@@ -263,9 +263,6 @@ public:
             }
         });
 
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, reply,
-                         [this] { refuse(untilDeadline_ ? limits_.TotalMessage() : limits_.IdleMessage()); });
         Line& line = lines[lineOf(origin_)];
         if (line.active < ConnectionsPerHost) {
             ++line.active;
@@ -275,14 +272,17 @@ public:
             line.waiting.push_back(this);
         }
     }
-    ~Exchange() { leaveLine(); }
+    ~Exchange() {
+        leaveLine();
+        unwatch();
+    }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
     // After the reply finished: the body, or why there is none.
     void Finish() {
         leaveLine();
-        timer_.stop();
+        unwatch();
         if (!refusal_)
             take();
     }
@@ -328,29 +328,64 @@ private:
         }
     }
 
+    // One timer looks at every exchange that has begun, a twentieth of the shorter limit apart, so that an
+    // exchange costs no timer of its own while thousands wait in the lines.
+    static inline std::vector<Exchange*> watched;
+    static inline QPointer<QTimer> watchdog;
+
+    static void look() {
+        const std::vector<Exchange*> now = watched;
+        for (Exchange* exchange : now) {
+            if (exchange->total_.hasExpired())
+                exchange->refuse(exchange->limits_.TotalMessage());
+            else if (exchange->idle_.hasExpired())
+                exchange->refuse(exchange->limits_.IdleMessage());
+        }
+    }
+
+    void watch() {
+        using std::chrono::milliseconds;
+        const milliseconds tick =
+            std::clamp(std::min(limits_.Idle, limits_.Total) / 20, milliseconds(5), milliseconds(1000));
+        if (!watchdog) {
+            watchdog = new QTimer(QCoreApplication::instance());
+            QObject::connect(watchdog, &QTimer::timeout, watchdog, &Exchange::look);
+        }
+        if (!watchdog->isActive() || watchdog->intervalAsDuration() > tick)
+            watchdog->start(tick);
+        watched.push_back(this);
+        watching_ = true;
+    }
+
+    void unwatch() {
+        if (!watching_)
+            return;
+        watching_ = false;
+        watched.erase(std::remove(watched.begin(), watched.end(), this), watched.end());
+        if (watched.empty() && watchdog)
+            watchdog->stop();
+    }
+
     void begin() {
         if (begun_)
             return;
         begun_ = true;
-        deadline_.setRemainingTime(limits_.Total);
-        wait();
+        total_.setRemainingTime(limits_.Total);
+        idle_.setRemainingTime(limits_.Idle);
+        watch();
     }
 
-    // Restarts the wait for data, which never reaches past the deadline of the whole exchange.
+    // Data moved: the wait for more starts again.
     void wait() {
-        if (!begun_)
-            return;
-        const auto remaining =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_.remainingTimeAsDuration());
-        untilDeadline_ = remaining <= limits_.Idle;
-        timer_.start(untilDeadline_ ? remaining : limits_.Idle);
+        if (begun_)
+            idle_.setRemainingTime(limits_.Idle);
     }
 
     void refuse(std::string reason) {
         if (refusal_ || reply_->isFinished())
             return;
         refusal_ = std::move(reason);
-        timer_.stop();
+        unwatch();
         // Aborting finishes the reply, which resumes the waiting task and may end this object: not from
         // inside one of its own handlers.
         QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
@@ -425,9 +460,9 @@ private:
     QNetworkReply* reply_;
     QUrl origin_;
     HttpLimits limits_;
-    QTimer timer_; // the nearer of the idle limit and the whole exchange's deadline
-    QDeadlineTimer deadline_;
-    bool untilDeadline_ = false;
+    QDeadlineTimer idle_;
+    QDeadlineTimer total_;
+    bool watching_ = false;
     QByteArray body_;
     qint64 received_ = 0;
     bool begun_ = false;
