@@ -332,16 +332,31 @@ template <class D, class B> TypeInfo Derived(std::string name, const TypeInfo& b
 
 // ---- reading and writing ---------------------------------------------------------------------------
 
-// Reads a record (nullptr for a JSON null) of the given type.
-std::shared_ptr<void> ReadRecord(std::string_view text, const TypeInfo& type);
-// Reads an array of records of the given type into `into`; false when the whole text is JSON null.
-bool ReadArray(std::string_view text, const TypeInfo& element, ListBuilder& into);
+// JSON text to read, UTF-8. The reader reads up to 64 bytes past its end where the capacity of its buffer
+// allows (what stands there plays no part); otherwise it copies the text first.
+struct Input {
+    Input(const char* begin, std::size_t length, std::size_t allocated)
+        : data(begin), size(length), capacity(allocated) {}
+    Input(std::string_view text) : data(text.data()), size(text.size()), capacity(text.size()) {}
+    Input(const std::string& text) : data(text.data()), size(text.size()), capacity(text.capacity()) {}
+    Input(const char* text) : Input(std::string_view(text)) {}
 
-template <class R> std::shared_ptr<R> FromJson(std::string_view text) {
+    const char* data;
+    std::size_t size;
+    std::size_t capacity;
+};
+
+// Reads a record (nullptr for a JSON null) of the given type. Nesting deeper than 256 levels, text that
+// is no UTF-8 and anything after the value make the text unreadable.
+std::shared_ptr<void> ReadRecord(Input text, const TypeInfo& type);
+// Reads an array of records of the given type into `into`; false when the whole text is JSON null.
+bool ReadArray(Input text, const TypeInfo& element, ListBuilder& into);
+
+template <class R> std::shared_ptr<R> FromJson(Input text) {
     return std::static_pointer_cast<R>(ReadRecord(text, R::JsonType()));
 }
 
-template <class L> std::shared_ptr<L> ListFromJson(std::string_view text) {
+template <class L> std::shared_ptr<L> ListFromJson(Input text) {
     using E = typename L::value_type::element_type;
     TypedListBuilder<E> built;
     if (!ReadArray(text, E::JsonType(), built))

@@ -2,13 +2,20 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QStringDecoder>
 #include <QThread>
+#include <QTimer>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <memory>
 
 namespace Platform {
@@ -64,20 +71,6 @@ bool isFieldValue(const QByteArray& value) {
     return true;
 }
 
-// Qt finishes a reply whose connection closes while the body is being read as if the server had sent no
-// Content-Length, so a body cut short can arrive without an error; measure it against the announced length.
-bool bodyCutShort(const QNetworkReply& reply, int status, qsizetype received) {
-    if (reply.operation() == QNetworkAccessManager::HeadOperation || status == 204 || status == 304 ||
-        (status >= 100 && status < 200))
-        return false;
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity")
-        return false; // the announced length counts the compressed bytes
-    bool ok = false;
-    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && received < announced;
-}
-
 QByteArray charsetOf(const QByteArray& contentType) {
     const QList<QByteArray> parts = contentType.split(';');
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -91,14 +84,6 @@ QByteArray charsetOf(const QByteArray& contentType) {
         return value;
     }
     return {};
-}
-
-std::string decodeBody(const QByteArray& bytes, const QByteArray& charset) {
-    QStringDecoder decoder(charset.isEmpty() ? QByteArrayLiteral("UTF-8").constData() : charset.constData());
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringConverter::Utf8);
-    const QString text = decoder.decode(bytes);
-    return text.toStdString();
 }
 
 void checkSendable(const HttpRequest& request) {
@@ -129,6 +114,395 @@ QUrl ParseAbsoluteUrl(std::string_view text) {
     return url;
 }
 
+QByteArray HttpReply::MediaType() const {
+    const qsizetype semicolon = contentType_.indexOf(';');
+    return (semicolon < 0 ? contentType_ : contentType_.left(semicolon)).trimmed().toLower();
+}
+
+std::string HttpReply::BodyText() const {
+    return QString::fromUtf8(Utf8Body()).toStdString();
+}
+
+namespace {
+
+std::string durationText(std::chrono::milliseconds limit) {
+    const long long ms = limit.count();
+    if (ms >= 60'000 && ms % 60'000 == 0)
+        return ms == 60'000 ? std::string("1 minute") : std::to_string(ms / 60'000) + " minutes";
+    if (ms % 1000 == 0)
+        return std::to_string(ms / 1000) + " s";
+    return std::to_string(ms) + " ms";
+}
+
+std::string sizeText(qint64 bytes) {
+    constexpr qint64 KiB = 1024;
+    if (bytes >= KiB * KiB && bytes % (KiB * KiB) == 0)
+        return std::to_string(bytes / (KiB * KiB)) + " MiB";
+    if (bytes >= KiB && bytes % KiB == 0)
+        return std::to_string(bytes / KiB) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+HttpLimits limits;
+
+} // namespace
+
+std::string HttpLimits::IdleMessage() const {
+    return "The service did not answer within " + durationText(Idle);
+}
+
+std::string HttpLimits::TotalMessage() const {
+    return "The reply did not complete within " + durationText(Total);
+}
+
+std::string HttpLimits::SizeMessage() const {
+    return "The reply is larger than " + sizeText(MaxBodyBytes);
+}
+
+const HttpLimits& CurrentHttpLimits() {
+    return limits;
+}
+
+void SetHttpLimits(const HttpLimits& newLimits) {
+    limits = newLimits;
+}
+
+namespace {
+
+int portOf(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
+// Inflates a gzip or zlib body as it arrives; concatenated gzip members are read one after the other.
+class Inflater {
+public:
+    Inflater() { ready_ = inflateInit2(&stream_, 15 + 32) == Z_OK; }
+    ~Inflater() {
+        if (ready_)
+            inflateEnd(&stream_);
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Appends what `input` decodes to; an error text when it cannot be decoded.
+    std::optional<std::string> Feed(const QByteArray& input, QByteArray& out, qint64 maxBytes) {
+        if (!ready_)
+            return std::string("The compressed reply cannot be decoded here");
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream_.avail_in = static_cast<uInt>(input.size());
+        while (stream_.avail_in > 0) {
+            if (ended_) {
+                if (inflateReset(&stream_) != Z_OK)
+                    return std::string("The compressed reply cannot be decoded");
+                ended_ = false;
+            }
+            const qsizetype used = out.size();
+            const qsizetype step = 64 * 1024;
+            if (out.capacity() - used < step + ReplyPadding)
+                out.reserve(std::max<qsizetype>(out.capacity() * 2, used + step + ReplyPadding));
+            out.resize(used + step);
+            stream_.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+            stream_.avail_out = static_cast<uInt>(step);
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            out.resize(used + step - static_cast<qsizetype>(stream_.avail_out));
+            if (result == Z_STREAM_END) {
+                ended_ = true;
+            } else if (result != Z_OK && result != Z_BUF_ERROR) {
+                return "The compressed reply cannot be decoded (" +
+                       std::string(stream_.msg ? stream_.msg : "damaged data") + ")";
+            }
+            if (out.size() > maxBytes)
+                return std::string(); // the caller names the limit
+            if (result == Z_BUF_ERROR && stream_.avail_out != 0)
+                break;
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] bool Ended() const { return ended_; }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+    bool ended_ = false;
+};
+
+// Watches one exchange: its redirects, its silences, its duration and the size of its body, which it
+// collects as it arrives. A refusal aborts the reply and keeps its reason.
+class Exchange {
+public:
+    Exchange(QNetworkReply* reply, const QUrl& origin, const HttpLimits& limits)
+        : reply_(reply), origin_(origin), limits_(limits) {
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& target) {
+            const QUrl resolved = origin_.resolved(target);
+            if (sameOrigin(resolved, origin_)) {
+                // What the redirect said of its own body does not hold for the next reply's.
+                headersSeen_ = false;
+                inflater_.reset();
+                decodingError_.reset();
+                body_.clear();
+                received_ = 0;
+                Q_EMIT reply_->redirectAllowed();
+                return;
+            }
+            refuse("The service redirected the request to " +
+                   resolved.toString(QUrl::RemoveUserInfo).toStdString() +
+                   ", another address; the request was not sent there");
+        });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { headersArrived(); });
+        QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
+            if (sent > 0) {
+                begin();
+                wait();
+            }
+        });
+
+        Line& line = lines[lineOf(origin_)];
+        if (line.active < ConnectionsPerHost) {
+            ++line.active;
+            active_ = true;
+            begin();
+        } else {
+            line.waiting.push_back(this);
+        }
+    }
+    ~Exchange() {
+        leaveLine();
+        unwatch();
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    // After the reply finished: the body, or why there is none.
+    void Finish() {
+        leaveLine();
+        unwatch();
+        if (!refusal_)
+            take();
+    }
+    [[nodiscard]] const std::optional<std::string>& Refusal() const { return refusal_; }
+    [[nodiscard]] QByteArray& Body() { return body_; }
+    [[nodiscard]] qint64 Received() const { return received_; }
+    [[nodiscard]] const std::optional<std::string>& DecodingError() const { return decodingError_; }
+    [[nodiscard]] bool DecodedWhole() const { return !inflater_ || inflater_->Ended(); }
+
+private:
+    // The access manager sends at most this many requests to one host at a time and queues the others;
+    // their limits count from the moment a connection is theirs (a menu load sends thousands at once).
+    static constexpr int ConnectionsPerHost = 6;
+    struct Line {
+        int active = 0;
+        std::deque<Exchange*> waiting;
+    };
+    static inline std::map<QString, Line> lines;
+
+    static QString lineOf(const QUrl& url) {
+        return url.scheme().toLower() + QLatin1Char(' ') + url.host().toLower() + QLatin1Char(' ') +
+               QString::number(portOf(url));
+    }
+
+    void leaveLine() {
+        if (left_)
+            return;
+        left_ = true;
+        const auto it = lines.find(lineOf(origin_));
+        if (it == lines.end())
+            return;
+        Line& line = it->second;
+        if (!active_) {
+            line.waiting.erase(std::remove(line.waiting.begin(), line.waiting.end(), this),
+                               line.waiting.end());
+        } else if (!line.waiting.empty()) {
+            Exchange* next = line.waiting.front();
+            line.waiting.pop_front();
+            next->active_ = true;
+            next->begin();
+        } else if (--line.active == 0) {
+            lines.erase(it);
+        }
+    }
+
+    // One timer looks at every exchange that has begun, a twentieth of the shorter limit apart, so that an
+    // exchange costs no timer of its own while thousands wait in the lines.
+    static inline std::vector<Exchange*> watched;
+    static inline QPointer<QTimer> watchdog;
+
+    static void look() {
+        const std::vector<Exchange*> now = watched;
+        for (Exchange* exchange : now) {
+            if (exchange->total_.hasExpired())
+                exchange->refuse(exchange->limits_.TotalMessage());
+            else if (exchange->idle_.hasExpired())
+                exchange->refuse(exchange->limits_.IdleMessage());
+        }
+    }
+
+    void watch() {
+        using std::chrono::milliseconds;
+        const milliseconds tick =
+            std::clamp(std::min(limits_.Idle, limits_.Total) / 20, milliseconds(5), milliseconds(1000));
+        if (!watchdog) {
+            watchdog = new QTimer(QCoreApplication::instance());
+            QObject::connect(watchdog, &QTimer::timeout, watchdog, &Exchange::look);
+        }
+        if (!watchdog->isActive() || watchdog->intervalAsDuration() > tick)
+            watchdog->start(tick);
+        watched.push_back(this);
+        watching_ = true;
+    }
+
+    void unwatch() {
+        if (!watching_)
+            return;
+        watching_ = false;
+        watched.erase(std::remove(watched.begin(), watched.end(), this), watched.end());
+        if (watched.empty() && watchdog)
+            watchdog->stop();
+    }
+
+    void begin() {
+        if (begun_)
+            return;
+        begun_ = true;
+        total_.setRemainingTime(limits_.Total);
+        idle_.setRemainingTime(limits_.Idle);
+        watch();
+    }
+
+    // Data moved: the wait for more starts again.
+    void wait() {
+        if (begun_)
+            idle_.setRemainingTime(limits_.Idle);
+    }
+
+    void refuse(std::string reason) {
+        if (refusal_ || reply_->isFinished())
+            return;
+        refusal_ = std::move(reason);
+        unwatch();
+        // Aborting finishes the reply, which resumes the waiting task and may end this object: not from
+        // inside one of its own handlers.
+        QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
+    }
+
+    void headersArrived() {
+        begin();
+        wait();
+        if (headersSeen_ || !reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return;
+        headersSeen_ = true;
+        const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
+            inflater_ = std::make_unique<Inflater>();
+        else if (!encoding.isEmpty() && encoding != "identity")
+            decodingError_ =
+                "The reply is encoded as \"" + encoding.toStdString() + "\", which cannot be read";
+        bool ok = false;
+        const qlonglong announced = reply_->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        if (ok && announced > limits_.MaxBodyBytes) {
+            refuse(limits_.SizeMessage());
+            return;
+        }
+        if (ok && announced >= 0 && !inflater_)
+            body_.reserve(static_cast<qsizetype>(announced) + ReplyPadding);
+    }
+
+    void take() {
+        if (refusal_)
+            return;
+        begin();
+        wait();
+        if (!headersSeen_)
+            headersArrived();
+        if (refusal_)
+            return;
+        while (true) {
+            const qint64 available = reply_->bytesAvailable();
+            if (available <= 0)
+                return;
+            if (inflater_ || decodingError_) {
+                const QByteArray chunk = reply_->read(available);
+                received_ += chunk.size();
+                if (decodingError_)
+                    continue;
+                if (auto error = inflater_->Feed(chunk, body_, limits_.MaxBodyBytes)) {
+                    if (error->empty()) {
+                        refuse(limits_.SizeMessage());
+                        return;
+                    }
+                    decodingError_ = std::move(error);
+                    body_.clear();
+                }
+                continue;
+            }
+            if (received_ + available > limits_.MaxBodyBytes) {
+                refuse(limits_.SizeMessage());
+                return;
+            }
+            const qsizetype used = body_.size();
+            if (body_.capacity() - used < available + ReplyPadding)
+                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + available + ReplyPadding));
+            body_.resize(used + static_cast<qsizetype>(available));
+            const qint64 read = reply_->read(body_.data() + used, available);
+            body_.resize(used + static_cast<qsizetype>(std::max<qint64>(read, 0)));
+            received_ += std::max<qint64>(read, 0);
+            if (read <= 0)
+                return;
+        }
+    }
+
+    QNetworkReply* reply_;
+    QUrl origin_;
+    HttpLimits limits_;
+    QDeadlineTimer idle_;
+    QDeadlineTimer total_;
+    bool watching_ = false;
+    QByteArray body_;
+    qint64 received_ = 0;
+    bool begun_ = false;
+    bool active_ = false;
+    bool left_ = false;
+    bool headersSeen_ = false;
+    std::unique_ptr<Inflater> inflater_;
+    std::optional<std::string> decodingError_;
+    std::optional<std::string> refusal_;
+};
+
+// Qt finishes a reply whose connection closes while the body is being read as if the server had sent no
+// Content-Length, so a body cut short can arrive without an error; measure it against the announced length
+// (which counts the bytes on the wire, compressed or not).
+bool bodyCutShort(const QNetworkReply& reply, int status, qint64 received) {
+    if (reply.operation() == QNetworkAccessManager::HeadOperation || status == 204 || status == 304 ||
+        (status >= 100 && status < 200))
+        return false;
+    bool ok = false;
+    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && received < announced;
+}
+
+// The bytes as they came when they are meant as UTF-8, decoded into UTF-8 otherwise.
+QByteArray utf8Of(QByteArray bytes, const QByteArray& charset) {
+    if (charset.isEmpty())
+        return bytes;
+    const auto encoding = QStringConverter::encodingForName(charset.constData());
+    if (!encoding || *encoding == QStringConverter::Utf8)
+        return bytes;
+    QStringDecoder decoder(*encoding);
+    const QString text = decoder.decode(bytes);
+    bytes = QByteArray();
+    QByteArray out = text.toUtf8();
+    out.reserve(out.size() + ReplyPadding);
+    return out;
+}
+
+} // namespace
+
 QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
     checkSendable(request);
     QNetworkRequest wire(request.Url);
@@ -136,10 +510,22 @@ QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
         wire.setRawHeader(QByteArrayLiteral("Content-Type"), request.ContentType);
     if (request.Header)
         wire.setRawHeader(request.Header->first, request.Header->second);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Asked for here, so that the body is decoded here too, as it arrives, with its size bounded and a
+    // damaged or cut stream noticed.
+    if (!request.Header || request.Header->first.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
+        wire.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("gzip, deflate"));
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body));
+    // Qt stops reading the socket while this much waits unread, so that no second copy of a large body
+    // piles up before it is taken.
+    reply->setReadBufferSize(qint64{256} * 1024);
+    Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
     co_await reply.get();
+    exchange.Finish();
+    if (exchange.Refusal())
+        throw HttpError(*exchange.Refusal());
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
@@ -147,15 +533,20 @@ QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
             reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("No HTTP reply");
         throw HttpError(message.toStdString());
     }
-    const QByteArray body = reply->readAll();
     std::optional<std::string> bodyError;
-    if (isTransportError(reply->error()))
-        bodyError = reply->errorString().toStdString();
-    else if (bodyCutShort(*reply, status.toInt(), body.size()))
+    if (bodyCutShort(*reply, status.toInt(), exchange.Received()))
         bodyError = "Connection closed before the whole reply arrived";
+    else if (isTransportError(reply->error()))
+        bodyError = reply->errorString().toStdString();
+    else if (exchange.DecodingError())
+        bodyError = *exchange.DecodingError();
+    else if (!exchange.DecodedWhole() && exchange.Received() > 0)
+        bodyError = "The compressed reply ended before its end";
     const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(),
-                        decodeBody(body, charsetOf(reply->rawHeader("Content-Type"))), std::move(bodyError));
+    QByteArray contentType = reply->rawHeader("Content-Type");
+    QByteArray body = bodyError ? QByteArray() : utf8Of(std::move(exchange.Body()), charsetOf(contentType));
+    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
+                        std::move(body), std::move(bodyError));
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QUrl>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,34 +48,65 @@ struct HttpRequest {
     QByteArray ContentType;
 };
 
+// Bytes that a reader may read past the end of a reply body (a vectorised JSON reader does).
+inline constexpr qsizetype ReplyPadding = 64;
+
 class HttpReply final {
 public:
-    HttpReply(int statusCode, std::string reasonPhrase, std::string bodyText,
+    HttpReply(int statusCode, std::string reasonPhrase, QByteArray contentType, QByteArray utf8Body,
               std::optional<std::string> bodyError)
-        : statusCode_(statusCode), reasonPhrase_(std::move(reasonPhrase)), bodyText_(std::move(bodyText)),
+        : statusCode_(statusCode), reasonPhrase_(std::move(reasonPhrase)),
+          contentType_(std::move(contentType)), utf8Body_(std::move(utf8Body)),
           bodyError_(std::move(bodyError)) {}
 
     [[nodiscard]] int StatusCode() const { return statusCode_; }
     [[nodiscard]] const std::string& ReasonPhrase() const { return reasonPhrase_; }
+    // The media type of the body in lower case, without parameters ("text/html"); empty when none is given.
+    [[nodiscard]] QByteArray MediaType() const;
 
-    // The body decoded by the charset the reply declares (UTF-8 when it declares none or one unknown
-    // here), as UTF-8. Throws HttpError when the body was not received whole.
-    [[nodiscard]] const std::string& BodyText() const {
+    // The body as UTF-8: the bytes as received when the reply declares UTF-8, no charset or one unknown
+    // here (not checked, so nothing is altered), decoded from the declared charset otherwise. At least
+    // ReplyPadding bytes are allocated after its end. Throws HttpError when the body was not received whole.
+    [[nodiscard]] const QByteArray& Utf8Body() const {
         if (bodyError_)
             throw HttpError(*bodyError_);
-        return bodyText_;
+        return utf8Body_;
     }
+    // The body as text to show: bytes that are no UTF-8 become replacement characters.
+    [[nodiscard]] std::string BodyText() const;
 
 private:
     int statusCode_;
     std::string reasonPhrase_;
-    std::string bodyText_;
+    QByteArray contentType_;
+    QByteArray utf8Body_;
     std::optional<std::string> bodyError_;
 };
 
+// How long an exchange may stay silent or last, and how large a reply body may be. Every exchange
+// reads them when it is sent; tests shorten them.
+struct HttpLimits {
+    std::chrono::milliseconds Idle{30'000};
+    std::chrono::milliseconds Total{300'000};
+    qint64 MaxBodyBytes = qint64{64} * 1024 * 1024;
+
+    // "The service did not answer within 30 s"
+    [[nodiscard]] std::string IdleMessage() const;
+    // "The reply did not complete within 5 minutes"
+    [[nodiscard]] std::string TotalMessage() const;
+    // "The reply is larger than 64 MiB"
+    [[nodiscard]] std::string SizeMessage() const;
+};
+
+[[nodiscard]] const HttpLimits& CurrentHttpLimits();
+void SetHttpLimits(const HttpLimits& limits);
+
 // Sends the request through the process-wide access manager, whose connections are pooled and reused.
-// Redirects, caching, cookies, proxies and time-outs are the library's defaults. The request is read only
-// before the task first waits, so a caller's temporary will do; thousands may be in flight, so no copy.
+// Redirects are followed within the request's origin only (scheme, host and port), so that the header and
+// body never reach another host; a redirect elsewhere, a silence or a duration beyond the limits, a body
+// larger than allowed and a compressed body that does not decode whole fail the exchange with HttpError.
+// The request is read only before the task first waits, so a caller's temporary will do; thousands may be
+// in flight, so no copy.
 [[nodiscard]] QCoro::Task<HttpReply> SendHttp(const HttpRequest& request);
 
 } // namespace Platform

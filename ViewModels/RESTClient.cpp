@@ -23,14 +23,14 @@ void RESTClient::SetRequestMessage(const Platform::MemoryStream& pData, const st
     httpRequestMessage = std::move(request);
 }
 
-QCoro::Task<std::string> RESTClient::SendRequest() {
+QCoro::Task<QByteArray> RESTClient::SendRequestForBytes() {
     if (!httpRequestMessage)
         throw std::logic_error("SendRequest without a prepared request");
     httpResponse = co_await Platform::SendHttp(*httpRequestMessage);
     ResponseCode = httpResponse->StatusCode();
-    std::string result;
+    QByteArray result;
     if (Platform::IsSuccessStatus(ResponseCode)) {
-        result = httpResponse->BodyText();
+        result = httpResponse->Utf8Body();
         FailureMsg = std::string();
         DetailedMessage = std::string();
     } else {
@@ -38,4 +38,13 @@ QCoro::Task<std::string> RESTClient::SendRequest() {
         DetailedMessage = httpResponse->BodyText();
     }
     co_return result;
+}
+
+QCoro::Task<std::string> RESTClient::SendRequest() {
+    const QByteArray bytes = co_await SendRequestForBytes();
+    co_return bytes.toStdString();
+}
+
+std::string RESTClient::ReplyMediaType() const {
+    return httpResponse ? httpResponse->MediaType().toStdString() : std::string();
 }

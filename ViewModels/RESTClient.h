@@ -28,6 +28,12 @@ public:
 
     // The reply body on a success status (200 to 299), empty text otherwise.
     [[nodiscard]] QCoro::Task<std::string> SendRequest();
+    // The same as UTF-8 bytes as received, with room for a reader's padding after them, for a reader that
+    // takes them without another copy.
+    [[nodiscard]] QCoro::Task<QByteArray> SendRequestForBytes();
+
+    // The media type of the last reply ("text/html"); empty before the first reply or when it names none.
+    [[nodiscard]] std::string ReplyMediaType() const;
 
 private:
     std::optional<Platform::HttpRequest> httpRequestMessage;

@@ -35,12 +35,22 @@ ServiceRequest ServiceRequest::Write(const std::string& pathAndQuery, std::strin
                           StaticViewModel::BearerHeader());
 }
 
-QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
-    // Everything of this request is copied into the client before it is sent; an address that does not
-    // parse throws here, before anything is sent. No frame of its own: thousands may be in flight.
+// Everything of this request is copied into the client before it is sent; an address that does not
+// parse throws here, before anything is sent. The senders have no frame of their own: thousands may be
+// in flight.
+void ServiceRequest::prepare(RESTClient& client) const {
     client.SetRequestMessage(Platform::MemoryStream(body_), contentType_, "UTF-8",
                              Platform::ParseAbsoluteUrl(address_), method_, header_);
+}
+
+QCoro::Task<std::string> ServiceRequest::Send(RESTClient& client) const {
+    prepare(client);
     return client.SendRequest();
+}
+
+QCoro::Task<QByteArray> ServiceRequest::SendForBytes(RESTClient& client) const {
+    prepare(client);
+    return client.SendRequestForBytes();
 }
 
 bool BooleanFromReply(const std::string& text) {
@@ -56,7 +66,35 @@ bool BooleanFromReply(const std::string& text) {
         return true;
     if (word == "false")
         return false;
-    throw Json::ReadError("The reply is neither true nor false");
+    throw Json::ReadError("the text is neither true nor false");
+}
+
+std::optional<std::string> ShownDetail(const RESTClient& client) {
+    constexpr std::size_t MaxCharacters = 300;
+    std::string detail = client.DetailedMessage.value_or(std::string());
+    if (detail.empty())
+        return detail;
+    const std::string media = client.ReplyMediaType();
+    const bool readable = media == "text/plain" || media == "application/json" || media == "text/json" ||
+                          (media.size() > 5 && media.compare(media.size() - 5, 5, "+json") == 0);
+    if (!readable)
+        return std::nullopt;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < detail.size(); ++i) {
+        if ((static_cast<unsigned char>(detail[i]) & 0xC0) == 0x80)
+            continue; // a continuation byte of the same character
+        if (characters++ == MaxCharacters) {
+            detail.resize(i);
+            break;
+        }
+    }
+    return detail;
+}
+
+std::string FailureText(const std::exception& error) {
+    if (dynamic_cast<const Json::ReadError*>(&error))
+        return std::string("The reply is not readable: ") + error.what();
+    return error.what();
 }
 
 std::optional<std::string> StatusFailure(const RESTClient& client) {
@@ -76,7 +114,7 @@ QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request) {
             co_return ReadResult<bool>::Failed(false, std::move(*failure));
         co_return ReadResult<bool>::Success(BooleanFromReply(text));
     } catch (const std::exception& e) {
-        co_return ReadResult<bool>::Failed(false, e.what());
+        co_return ReadResult<bool>::Failed(false, FailureText(e));
     }
 }
 
@@ -155,10 +193,10 @@ QCoro::Task<InformationModel> StaticViewModel::GetToken() {
             TLToken = tokenFromReply(text);
             outcome.IsOK = true;
         } else {
-            outcome.ErrorDescription = "Error( " +
-                                       Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
-                                       client.FailureMsg.value_or(std::string()) + " - " +
-                                       client.DetailedMessage.value_or(std::string());
+            const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
+            outcome.ErrorDescription =
+                "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
+                client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
         }
     } catch (const std::exception& e) {
         outcome.ErrorDescription = std::string(e.what());

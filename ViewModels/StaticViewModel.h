@@ -112,8 +112,12 @@ public:
     // Prepares the client with this request and sends it. An address that is no absolute URL fails
     // before anything is sent. The client must outlive the task; this request need not.
     [[nodiscard]] QCoro::Task<std::string> Send(RESTClient& client) const;
+    // The same, with the body as the bytes received (RESTClient::SendRequestForBytes).
+    [[nodiscard]] QCoro::Task<QByteArray> SendForBytes(RESTClient& client) const;
 
 private:
+    void prepare(RESTClient& client) const;
+
     Platform::HttpMethod method_;
     std::string address_;
     std::string body_;
@@ -134,8 +138,29 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
         return std::make_shared<T>();
     return Json::FromJson<T>(text);
 }
+// The same from the received bytes, read where they lie (RESTClient::SendRequestForBytes leaves room for
+// the reader after them).
+template <class T> [[nodiscard]] ListPtr<T> ListFromReply(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return NewList<T>();
+    return Json::ListFromJson<List<T>>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                                   static_cast<std::size_t>(bytes.capacity())));
+}
+template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return std::make_shared<T>();
+    return Json::FromJson<T>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                         static_cast<std::size_t>(bytes.capacity())));
+}
 // "true" or "false" in any letter case, white space around it ignored; an empty text is false.
 [[nodiscard]] bool BooleanFromReply(const std::string& text);
+
+// The reason of a failed read: the error's message, said to be about the reply where the reply is unreadable.
+[[nodiscard]] std::string FailureText(const std::exception& error);
+
+// The detail of a failed reply as a message shown to a user may quote it: the body when it is empty, plain
+// text or JSON, cut at 300 characters; nothing for any other body (a whole HTML page, for one).
+[[nodiscard]] std::optional<std::string> ShownDetail(const RESTClient& client);
 
 // Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
 [[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);
@@ -146,31 +171,31 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
 template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceRequest request) {
     try {
         RESTClient client;
-        const std::string text = co_await request.Send(client);
+        const QByteArray bytes = co_await request.SendForBytes(client);
         if (auto failure = StatusFailure(client))
             co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), std::move(*failure));
-        ListPtr<T> list = ListFromReply<T>(text);
+        ListPtr<T> list = ListFromReply<T>(bytes);
         if (!list)
             co_return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
         co_return ReadResult<ListPtr<T>>::Success(std::move(list));
     } catch (const std::exception& e) {
-        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), e.what());
+        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), FailureText(e));
     }
 }
 
 template <class T> QCoro::Task<ReadResult<std::shared_ptr<T>>> TryReadRecord(ServiceRequest request) {
     try {
         RESTClient client;
-        const std::string text = co_await request.Send(client);
+        const QByteArray bytes = co_await request.SendForBytes(client);
         if (auto failure = StatusFailure(client))
             co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), std::move(*failure));
-        std::shared_ptr<T> record = RecordFromReply<T>(text);
+        std::shared_ptr<T> record = RecordFromReply<T>(bytes);
         if (!record)
             co_return ReadResult<std::shared_ptr<T>>::Failed(nullptr,
                                                              "The service sent null where a record was due");
         co_return ReadResult<std::shared_ptr<T>>::Success(std::move(record));
     } catch (const std::exception& e) {
-        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), e.what());
+        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), FailureText(e));
     }
 }
 

@@ -107,6 +107,13 @@ private Q_SLOTS:
         QCOMPARE(*r->Name, std::string("n"));
     }
 
+    void keysAndTextsAreReadWhateverTheirSpacingAndEscapes() {
+        const auto r = Json::FromJson<ComboModel>(
+            std::string("{ \"Code\" :\n \"x\" , \"N\\u0061me\"\t:\"n\\\"q\" , \"\" : 1 , \"a\\\"\":2}"));
+        QCOMPARE(*r->Code, std::string("x"));
+        QCOMPARE(*r->Name, std::string("n\"q"));
+    }
+
     void constructorValuesStandForMissingMembers() {
         const auto a = Json::FromJson<SelectionModelWithFilter>(Js("{'SecondFilter':[]}"));
         QVERIFY(a->FirstFilter && a->FirstFilter->empty());
@@ -151,6 +158,97 @@ private Q_SLOTS:
             QFAIL("read without error");
         } catch (const Json::ReadError& e) {
             QVERIFY2(QByteArray(e.what()).contains(where), e.what());
+        }
+    }
+
+    void readerFaultsAreNamed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("[{\"Name\":\"\xE9t\xE9\"}]") << QStringLiteral("the text is not valid UTF-8");
+        QTest::newRow("no UTF-8 under an unknown key")
+            << QByteArray("[{\"x\":[\"\xC3\"]}]") << QStringLiteral("the text is not valid UTF-8");
+        QTest::newRow("nested too deep under an unknown key")
+            << "[{\"x\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}]"
+            << QStringLiteral("the text nests deeper than 256 levels");
+        QTest::newRow("duplicate after many unknown keys")
+            << J("[{'a':1,'b':2,'c':3,'d':4,'a':5}]") << QStringLiteral("$[0]: the key \"a\" occurs twice");
+        QTest::newRow("duplicate spelt with an escape")
+            << J("[{'Code':1,'\\u0043ode':2}]") << QStringLiteral("$[0]: the key \"Code\" occurs twice");
+        QTest::newRow("duplicate deep in a skipped value")
+            << J("[{'x':[1,{'y':[2,{'y':1,'y':2}]}]}]")
+            << QStringLiteral("$[0].x[1].y[1]: the key \"y\" occurs twice");
+        QTest::newRow("number JSON does not write, skipped")
+            << J("[{'x':01}]")
+            << QStringLiteral("not valid JSON at byte 6 (near $[0].x): the number 01 is not written as JSON "
+                              "writes numbers");
+        QTest::newRow("bad escape, skipped")
+            << J("[{'x':'\\q'}]")
+            << QStringLiteral("not valid JSON at byte 10 (near $[0].x): Problem while parsing a string");
+        QTest::newRow("exponent for an integer")
+            << J("[{'Code':1e2}]") << QStringLiteral("$[0].Code: the number 1e2 is not a 32-bit integer");
+        QTest::newRow("below the 32-bit range")
+            << J("[{'Code':-2147483649}]")
+            << QStringLiteral("$[0].Code: the number does not fit a 32-bit integer");
+        QTest::newRow("left open")
+            << J("[{'Code':1}")
+            << QStringLiteral(
+                   "not valid JSON at byte 11, its end: a text, array or object left open, or more "
+                   "after the value");
+    }
+    void readerFaultsAreNamed() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(text.toStdString());
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+    }
+
+    void textReadFromABufferWithRoomIsReadInPlace() {
+        std::string text = Js("[{'Code':7,'Name':'seven'}]");
+        text.reserve(text.size() + 64);
+        const auto list = Json::ListFromJson<List<ComboModelInt>>(Json::Input(text));
+        QCOMPARE(list->size(), std::size_t(1));
+        QCOMPARE(*list->at(0)->Name, std::string("seven"));
+        const std::string tight = Js("[{'Code':8}]");
+        QCOMPARE(Json::ListFromJson<List<ComboModelInt>>(std::string_view(tight))->at(0)->Code, 8);
+    }
+
+    void longListsReadLikeShortOnes() {
+        std::string text = "[";
+        const int entries = 150000;
+        for (int i = 0; i < entries; ++i)
+            text += (i ? ", " : "") + Js("{'Code':") + std::to_string(i) +
+                    Js(",'Name':'a \\'quoted\\' name \\\\','x':[1,{'y':'}]'}]}");
+        text += " ]";
+        QVERIFY(text.size() > 8u * 1024 * 1024); // read in batches
+        const auto list = Json::ListFromJson<List<ComboModelInt>>(text);
+        QCOMPARE(list->size(), std::size_t(entries));
+        QCOMPARE(list->at(149999)->Code, 149999);
+        QCOMPARE(*list->at(31000)->Name, std::string("a \"quoted\" name \\"));
+
+        const std::string late = "\"Code\":145000,";
+        std::string faulty = text;
+        const std::size_t at = faulty.find(late);
+        faulty.replace(at, late.size(), "\"Code\":null,");
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(faulty);
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("$[145000].Code: null is not allowed for a 32-bit integer"));
+        }
+        faulty = text;
+        faulty.replace(at, late.size(), "\"Code\":14500x,");
+        try {
+            (void)Json::ListFromJson<List<ComboModelInt>>(faulty);
+            QFAIL("read without error");
+        } catch (const Json::ReadError& e) {
+            const std::string expected = "not valid JSON at byte " + std::to_string(at + 7);
+            QVERIFY2(std::string(e.what()).rfind(expected, 0) == 0, e.what());
         }
     }
 

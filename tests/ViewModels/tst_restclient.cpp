@@ -63,6 +63,9 @@ private Q_SLOTS:
             << 500 << QByteArray("Internal Server Error") << J("{ 'Message' : 'An error has occurred.' }")
             << QByteArray() << QByteArray("Internal Server Error")
             << J("{ 'Message' : 'An error has occurred.' }");
+        const QByteArray page = "<html><body>" + QByteArray(5000, 'x') + "</body></html>";
+        QTest::newRow("HTML page kept whole") << 500 << QByteArray("Internal Server Error") << page
+                                              << QByteArray() << QByteArray("Internal Server Error") << page;
         QTest::newRow("reason phrase of the service's own")
             << 404 << QByteArray("Store Not Registered") << QByteArray("no such store") << QByteArray()
             << QByteArray("Store Not Registered") << QByteArray("no such store");

@@ -89,6 +89,37 @@ private Q_SLOTS:
         QCOMPARE(StaticViewModel::TLToken, previousToken);
     }
 
+    void descriptionQuotesOnlyShortTextBodies_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("description");
+        const QByteArray page = "<html><body>" + QByteArray(2000, 'x') + "</body></html>";
+        QTest::newRow("HTML page") << QByteArray("text/html; charset=utf-8") << page
+                                   << QStringLiteral("Error( InternalServerError)Internal Server Error");
+        QTest::newRow("no content type")
+            << QByteArray() << QByteArray("x")
+            << QStringLiteral("Error( InternalServerError)Internal Server Error");
+        QByteArray accented;
+        for (int i = 0; i < 400; ++i)
+            accented += "\xC3\xA9";
+        QTest::newRow("long plain text is cut at 300 characters")
+            << QByteArray("text/plain") << accented
+            << QStringLiteral("Error( InternalServerError)Internal Server Error - ") +
+                   QString(300, QChar(0xE9));
+        QTest::newRow("problem JSON")
+            << QByteArray("application/problem+json") << J("{'title':'down'}")
+            << QStringLiteral("Error( InternalServerError)Internal Server Error - {\"title\":\"down\"}");
+    }
+    void descriptionQuotesOnlyShortTextBodies() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, description);
+        fake.Script("POST", "/token", FakeReply(500, body).WithContentType(contentType));
+        const InformationModel outcome = Await(StaticViewModel::GetToken());
+        QVERIFY(!outcome.IsOK);
+        QCOMPARE(q(outcome.ErrorDescription), description);
+    }
+
     void replyWithoutUsableTokenGetsAClearDescription_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("description");

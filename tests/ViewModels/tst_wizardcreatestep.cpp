@@ -166,7 +166,8 @@ private Q_SLOTS:
         QTest::newRow("other success")
             << FakeReply(201, "true")
             << "The service answered Created where it confirms a new store with OK.";
-        QTest::newRow("no Boolean") << FakeReply(200, "yes") << "The reply is neither true nor false";
+        QTest::newRow("no Boolean") << FakeReply(200, "yes")
+                                    << "The reply is not readable: the text is neither true nor false";
         QTest::newRow("dropped") << FakeReply::Dropped() << "";
     }
     void failedCreationSaysWhyAndStoresNothing() {

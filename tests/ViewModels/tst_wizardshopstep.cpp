@@ -167,6 +167,13 @@ private Q_SLOTS:
         QTest::newRow("unnamed status")
             << FakeReply(499, "").WithReason("Odd Status") << "Error( 499)Odd Status - ";
         QTest::newRow("success without body") << FakeReply(200, "") << "Error( Ok) - ";
+        QTest::newRow("html page left out")
+            << FakeReply(502, "<html><body><h1>502 Bad Gateway</h1></body></html>")
+                   .WithContentType("text/html")
+            << "Error( BadGateway)Bad Gateway";
+        QTest::newRow("long text cut")
+            << FakeReply(500, QByteArray(400, 'x')).WithContentType("text/plain")
+            << "Error( InternalServerError)Internal Server Error - " + QString(300, u'x');
     }
     void failedLoginShowsStatusReasonAndBody() {
         QFETCH(FakeReply, reply);

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <zlib.h>
+
 #include <stdexcept>
 
 namespace TestSupport {
@@ -54,6 +56,24 @@ bool hasNoBody(int status) {
 }
 
 } // namespace
+
+QByteArray Compressed(const QByteArray& body, bool gzip) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::runtime_error("zlib cannot compress");
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(body.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("zlib did not finish");
+    return out;
+}
 
 bool RecordedRequest::HasHeader(const QByteArray& name) const {
     for (const auto& [key, value] : Headers)
@@ -207,21 +227,55 @@ void FakeService::respond(const std::shared_ptr<Connection>& connection, const F
         socket->abort();
         return;
     }
+    if (reply.Silence)
+        return; // busy for ever: later requests on this connection stay unanswered too
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' +
                      reply.Reason.value_or(usualReason(reply.Status)) + "\r\n";
     if (!reply.ContentType.isEmpty())
         out += "Content-Type: " + reply.ContentType + "\r\n";
-    if (!hasNoBody(reply.Status))
+    for (const auto& [name, value] : reply.Headers)
+        out += name + ": " + value + "\r\n";
+    if (reply.AnnouncedLength)
+        out += "Content-Length: " + QByteArray::number(*reply.AnnouncedLength) + "\r\n";
+    else if (!hasNoBody(reply.Status) && !reply.NoLength)
         out += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n";
     const bool cut = reply.CutBodyAt >= 0;
-    if (close || cut)
+    close = close || cut || reply.NoLength;
+    if (close)
         out += "Connection: close\r\n";
     out += "\r\n";
-    if (!hasNoBody(reply.Status))
-        out += cut ? reply.Body.left(reply.CutBodyAt) : reply.Body;
-    socket->write(out);
-    if (close || cut) {
-        socket->disconnectFromHost();
+    const QByteArray body = hasNoBody(reply.Status) ? QByteArray()
+                            : cut                   ? reply.Body.left(reply.CutBodyAt)
+                                                    : reply.Body;
+    if (reply.TrickleMs > 0) {
+        socket->write(out);
+        trickle(connection, body, reply.TrickleMs, close);
+        return;
+    }
+    socket->write(out + body);
+    if (reply.AnnouncedLength)
+        return; // what was announced never comes whole
+    finish(connection, close);
+}
+
+void FakeService::trickle(const std::shared_ptr<Connection>& connection, QByteArray rest, int ms,
+                          bool close) {
+    QTimer::singleShot(ms, connection->socket,
+                       [this, connection, rest = std::move(rest), ms, close]() mutable {
+                           if (rest.isEmpty()) {
+                               finish(connection, close);
+                               if (!close)
+                                   process(connection);
+                               return;
+                           }
+                           connection->socket->write(rest.left(1));
+                           trickle(connection, rest.mid(1), ms, close);
+                       });
+}
+
+void FakeService::finish(const std::shared_ptr<Connection>& connection, bool close) {
+    if (close) {
+        connection->socket->disconnectFromHost();
         return;
     }
     connection->busy = false;

@@ -56,6 +56,37 @@ struct FakeReply {
         CutBodyAt = bytes;
         return *this;
     }
+    // Answers with a redirect to `location`.
+    [[nodiscard]] static FakeReply Redirect(int status, QByteArray location) {
+        FakeReply reply(status);
+        reply.ContentType.clear();
+        return reply.WithHeader("Location", std::move(location));
+    }
+    // Accepts the request and never answers.
+    [[nodiscard]] static FakeReply Silent() {
+        FakeReply reply;
+        reply.Silence = true;
+        return reply;
+    }
+    FakeReply& WithHeader(QByteArray name, QByteArray value) {
+        Headers.append({std::move(name), std::move(value)});
+        return *this;
+    }
+    // Announces this length whatever the body; the connection stays open after the body.
+    FakeReply& WithAnnouncedLength(qint64 length) {
+        AnnouncedLength = length;
+        return *this;
+    }
+    // Sends no length: the body ends when the connection closes.
+    FakeReply& WithoutLength() {
+        NoLength = true;
+        return *this;
+    }
+    // Sends the head at once, then the body one byte every `ms`.
+    FakeReply& WithTrickle(int ms) {
+        TrickleMs = ms;
+        return *this;
+    }
 
     int Status;
     std::optional<QByteArray> Reason; // the usual phrase of the status when absent
@@ -64,7 +95,15 @@ struct FakeReply {
     int DelayMs = 0;
     bool Drop = false;
     int CutBodyAt = -1;
+    QList<std::pair<QByteArray, QByteArray>> Headers;
+    bool Silence = false;
+    std::optional<qint64> AnnouncedLength;
+    bool NoLength = false;
+    int TrickleMs = 0;
 };
+
+// The body compressed as "gzip" (or as zlib's "deflate" when `gzip` is false).
+[[nodiscard]] QByteArray Compressed(const QByteArray& body, bool gzip = true);
 
 // An HTTP/1.1 service on 127.0.0.1 (ephemeral port) that records every request and answers each
 // (method, path) as scripted; anything unscripted gets 404. Connections are kept alive, and replies on
@@ -96,6 +135,8 @@ private:
     void accept();
     void process(const std::shared_ptr<Connection>& connection);
     void respond(const std::shared_ptr<Connection>& connection, const FakeReply& reply, bool close);
+    void trickle(const std::shared_ptr<Connection>& connection, QByteArray rest, int ms, bool close);
+    void finish(const std::shared_ptr<Connection>& connection, bool close);
     [[nodiscard]] FakeReply answer(const RecordedRequest& request) const;
 
     std::map<std::pair<QByteArray, QByteArray>, Handler> scripts_;

@@ -8,6 +8,7 @@
 #include "Platform/MemoryStream.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/RESTClient.h"
+#include "ViewModels/StaticViewModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,9 @@ QUrl shopUrl(const std::string& address) {
 }
 
 std::string failureText(const RESTClient& client) {
+    const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
     return "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
-           client.FailureMsg.value_or(std::string()) + " - " + client.DetailedMessage.value_or(std::string());
+           client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
 }
 
 // The shop answers with the token as a JSON string. Messages never quote the reply, which holds the token.

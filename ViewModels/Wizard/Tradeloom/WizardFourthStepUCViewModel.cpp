@@ -19,9 +19,10 @@ constexpr const char* CreatePath = "/Store/CreateStore";
 
 // Why a reply that is not the word true or false, or none at all, created nothing.
 std::string replyFailure(const RESTClient& client) {
-    if (!Platform::IsSuccessStatus(client.ResponseCode))
-        return client.FailureMsg.value_or(std::string()) + " - " +
-               client.DetailedMessage.value_or(std::string());
+    if (!Platform::IsSuccessStatus(client.ResponseCode)) {
+        const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
+        return client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
+    }
     if (client.ResponseCode == 200)
         return "The service sent an empty reply.";
     return "The service answered " + Platform::HttpStatusName(client.ResponseCode).toStdString() +
@@ -97,7 +98,7 @@ QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
         }
     } catch (const std::exception& e) {
         if ((self = alive<WizardFourthStepUCViewModel>(life)))
-            self->setError(std::string(e.what()));
+            self->setError(ServiceProtocol::FailureText(e));
     }
     if (!created && (self = alive<WizardFourthStepUCViewModel>(life)))
         self->setCanCreate(true);
