@@ -1,7 +1,9 @@
 #include "Views/Magento/MagentoAttributePage.h"
 
+#include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/ShowActive.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -235,6 +237,22 @@ private Q_SLOTS:
         QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
         QCOMPARE(f->Fake.Requests().size(), 2u);
         QCOMPARE(w.field->count(), 2);
+    }
+
+    void everyControlIsNamedAndReachedByTab_data() {
+        QTest::addColumn<QByteArray>("mappings");
+        QTest::addColumn<int>("usable");
+        // The field chooser, twelve property choosers, add, remove, the mappings and save.
+        QTest::newRow("no mappings yet") << QByteArray("[]") << 17;
+        QTest::newRow("a mapping") << J("[{'MappedUDF':{'Code':'F9','Name':'Season'}}]") << 17;
+    }
+    void everyControlIsNamedAndReachedByTab() {
+        QFETCH(QByteArray, mappings);
+        QFETCH(int, usable);
+        QVERIFY(TestSupport::ShowActive(*f->Frame));
+        const Widgets w = loaded(twoFields, mappings);
+        QCOMPARE(TestSupport::UsableControls(w.page).size(), usable);
+        QCOMPARE(TestSupport::ControlProblems(w.page), QString());
     }
 
     void theChoosersStartOnTheFirstEntries() {
