@@ -377,6 +377,10 @@ private Q_SLOTS:
         noClash(vm().ThirdUC());
         choose("FifthStep");
         noClash(vm().FourthUC());
+        // The box of the new store's name says so to a screen reader, through its label.
+        QCOMPARE(QAccessible::queryAccessibleInterface(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Store name"));
     }
 
     void platformOtherThanMagentoKeepsThePlatformStepShown() {
