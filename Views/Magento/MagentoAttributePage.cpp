@@ -72,6 +72,11 @@ MagentoAttributePage::MagentoAttributePage()
     connect(ui->RemoveButton, &QPushButton::clicked, &context_, [this] { ButtonRemove_Click(); });
     connect(ui->SaveButton, &QPushButton::clicked, &context_,
             [this] { Platform::StartWithoutWaiting(ButtonSave_ClickAsync()); });
+    // Leaves as the frame's own back navigation does: the edits are dropped, a save under way runs on.
+    connect(ui->CancelButton, &QPushButton::clicked, &context_, [this] {
+        if (Frame())
+            Frame()->GoBack();
+    });
     showState();
 }
 

@@ -16,6 +16,11 @@ SelectFilterPage::SelectFilterPage() : ui(std::make_unique<Ui::SelectFilterPage>
     rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
     connect(ui->OkButton, &QPushButton::clicked, this,
             [this] { Platform::StartWithoutWaiting(button_Click()); });
+    // Leaves as the frame's own back navigation does: nothing is sent, a post under way runs on.
+    connect(ui->CancelButton, &QPushButton::clicked, this, [this] {
+        if (Frame())
+            Frame()->GoBack();
+    });
     showState();
 }
 

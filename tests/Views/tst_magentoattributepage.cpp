@@ -225,6 +225,17 @@ private Q_SLOTS:
         QVERIFY(f->Fake.RequestsTo(savePath).empty());
     }
 
+    void cancelDropsTheEditsAndGoesBack() {
+        const Widgets w = loaded(twoFields, "[]");
+        w.field->setCurrentIndex(0);
+        QTest::mouseClick(w.add, Qt::LeftButton);
+        QCOMPARE(w.list->model()->rowCount(), 1);
+        QTest::mouseClick(w.page->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+        QVERIFY(f->WentBack());
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo(savePath).empty());
+    }
+
     void theParameterChangesNothing_data() {
         QTest::addColumn<QVariant>("parameter");
         QTest::newRow("none") << QVariant();
@@ -242,9 +253,9 @@ private Q_SLOTS:
     void everyControlIsNamedAndReachedByTab_data() {
         QTest::addColumn<QByteArray>("mappings");
         QTest::addColumn<int>("usable");
-        // The field chooser, twelve property choosers, add, remove, the mappings and save.
-        QTest::newRow("no mappings yet") << QByteArray("[]") << 17;
-        QTest::newRow("a mapping") << J("[{'MappedUDF':{'Code':'F9','Name':'Season'}}]") << 17;
+        // The field chooser, twelve property choosers, add, remove, the mappings, save and cancel.
+        QTest::newRow("no mappings yet") << QByteArray("[]") << 18;
+        QTest::newRow("a mapping") << J("[{'MappedUDF':{'Code':'F9','Name':'Season'}}]") << 18;
     }
     void everyControlIsNamedAndReachedByTab() {
         QFETCH(QByteArray, mappings);

@@ -209,6 +209,26 @@ private Q_SLOTS:
         QVERIFY(!f->WentBack());
     }
 
+    void cancelGoesBackAndSendsNothing_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::newRow("loaded") << FakeReply(200, warehouses(3, {0}));
+        QTest::newRow("load failed") << FakeReply(500);
+    }
+    void cancelGoesBackAndSendsNothing() {
+        QFETCH(FakeReply, reply);
+        f->Fake.Script("GET", "/SAP/GetWhsFilters", reply);
+        const Widgets w = open();
+        QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
+        if (w.list->isEnabled())
+            ClickRow(w.list, 2, Qt::ControlModifier);
+        auto* cancel = w.page->findChild<QPushButton*>("CancelButton");
+        QVERIFY(cancel->isEnabled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(f->WentBack());
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
+    }
+
     void anEmptyListCanStillBeSaved() {
         const Widgets w = loaded("[]");
         f->Fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true"));
@@ -257,7 +277,7 @@ private Q_SLOTS:
         const Widgets w = open(kind);
         QTRY_VERIFY(w.ok->isEnabled());
         QCOMPARE(w.list->accessibleName(), listName);
-        QCOMPARE(TestSupport::UsableControls(w.page).size(), 2);
+        QCOMPARE(TestSupport::UsableControls(w.page).size(), 3);
         QCOMPARE(TestSupport::ControlProblems(w.page), QString());
     }
 
