@@ -6,6 +6,7 @@
 #include "Platform/ObservableListModel.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "Views/Tradeloom/SelectFilterStatus.h"
 
 #include "ui_MagentoAttributePage.h"
 
@@ -194,17 +195,16 @@ QCoro::Task<> MagentoAttributePage::ButtonSave_ClickAsync() {
 void MagentoAttributePage::showState() {
     const bool loaded = viewModel->IsLoaded();
     const bool loadFailed = loaded && viewModel->LoadFailure();
-    QString status;
+    using Views::Tradeloom::ShowStatus;
+    using Views::Tradeloom::StatusKind;
     if (!loaded)
-        status = QStringLiteral("Loading the fields and mappings…");
+        ShowStatus(ui->StatusText, QStringLiteral("Loading the fields and mappings…"), StatusKind::Busy);
     else if (loadFailed)
-        status = QString::fromStdString(*viewModel->LoadFailure());
+        ShowStatus(ui->StatusText, QString::fromStdString(*viewModel->LoadFailure()), StatusKind::Failure);
     else if (saving_)
-        status = QStringLiteral("Saving…");
+        ShowStatus(ui->StatusText, QStringLiteral("Saving…"), StatusKind::Busy);
     else
-        status = saveFailure_;
-    ui->StatusText->setText(status);
-    ui->StatusText->setVisible(!status.isEmpty());
+        ShowStatus(ui->StatusText, saveFailure_, StatusKind::Failure);
     ui->AddButton->setEnabled(loaded && !saving_);
     ui->RemoveButton->setEnabled(loaded && !saving_);
     ui->SaveButton->setEnabled(loaded && !loadFailed && !saving_);

@@ -137,18 +137,26 @@ private Q_SLOTS:
     // once it has loaded what it shows.
     void selectionPagesRenderToPictures_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("ready"); // a control that is enabled once the page has loaded
+        QTest::addColumn<QString>("ready");      // a control that is enabled once the page has loaded
+        QTest::addColumn<QByteArray>("failing"); // a read that the service refuses, if any
         QTest::newRow("filter-page.png") << "btn_WH_SelectWarehouses"
-                                         << "OkButton";
+                                         << "OkButton" << QByteArray();
         QTest::newRow("fields-and-filters-page.png") << "btn_PR_SelectProductFields"
-                                                     << "AddButton";
+                                                     << "AddButton" << QByteArray();
         QTest::newRow("attribute-page.png") << "btn_PR_MapAttributes"
-                                            << "SaveButton";
+                                            << "SaveButton" << QByteArray();
+        QTest::newRow("filter-page-failed.png") << "btn_WH_SelectWarehouses"
+                                                << "CancelButton" << QByteArray("/SAP/GetWhsFilters");
+        QTest::newRow("attribute-page-failed.png") << "btn_PR_MapAttributes"
+                                                   << "CancelButton" << QByteArray("/Store/GetPrdPrpAttrMap");
     }
     void selectionPagesRenderToPictures() {
         QFETCH(QString, button);
         QFETCH(QString, ready);
+        QFETCH(QByteArray, failing);
         SampleRun run;
+        if (!failing.isEmpty())
+            run.service.Script("GET", failing, TestSupport::FakeReply(503, "{\"Message\":\"Maintenance\"}"));
         QTRY_COMPARE(run.Menu()->model()->rowCount(), 5);
         QVERIFY(TestSupport::ClickEntry(run.Menu(), "Alpine Outfitters"));
         auto* store = run.Shown<Views::Magento::MagentoPage>();
@@ -158,7 +166,15 @@ private Q_SLOTS:
         QWidget* page = run.Shown<Platform::Page>();
         QVERIFY(page && page != store);
         QTRY_VERIFY(in<QWidget>(page, ready.toLatin1().constData())->isEnabled());
-        QVERIFY(!in<QLabel>(page, "StatusText")->isVisible());
+        auto* status = in<QLabel>(page, "StatusText");
+        if (failing.isEmpty()) {
+            QVERIFY(!status->isVisible());
+        } else {
+            // The failure is said in one line that names what could not be loaded.
+            QTRY_VERIFY(status->text().contains(QStringLiteral("could not be loaded")));
+            QVERIFY(status->isVisible());
+            QVERIFY(!status->text().contains(u'\n'));
+        }
         QVERIFY(run.Save(QTest::currentDataTag()));
     }
 
