@@ -145,7 +145,7 @@ void MagentoAttributePage::onViewModelChanged(const std::optional<std::string>& 
 }
 
 void MagentoAttributePage::Button_Click() {
-    if (!viewModel->IsLoaded())
+    if (!viewModel->IsLoaded() || viewModel->LoadFailure())
         return;
     viewModel->AddAttribute();
     const ComboList& fields = viewModel->ProductUDFList();
@@ -154,7 +154,7 @@ void MagentoAttributePage::Button_Click() {
 }
 
 void MagentoAttributePage::ButtonRemove_Click() {
-    if (!viewModel->IsLoaded())
+    if (!viewModel->IsLoaded() || viewModel->LoadFailure())
         return;
     const MappingList& mappings = viewModel->MappedModels();
     std::vector<std::shared_ptr<Mapping>> chosen;
@@ -205,8 +205,9 @@ void MagentoAttributePage::showState() {
         ShowStatus(ui->StatusText, QStringLiteral("Saving…"), StatusKind::Busy);
     else
         ShowStatus(ui->StatusText, saveFailure_, StatusKind::Failure);
-    ui->AddButton->setEnabled(loaded && !saving_);
-    ui->RemoveButton->setEnabled(loaded && !saving_);
+    // After a failed load nothing edited here could be saved.
+    ui->AddButton->setEnabled(loaded && !loadFailed && !saving_);
+    ui->RemoveButton->setEnabled(loaded && !loadFailed && !saving_);
     ui->SaveButton->setEnabled(loaded && !loadFailed && !saving_);
 }
 

@@ -220,6 +220,8 @@ private Q_SLOTS:
         QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
         QVERIFY(w.status->text().startsWith(message));
         QVERIFY(!w.save->isEnabled());
+        QVERIFY(!w.add->isEnabled());
+        QVERIFY(!w.remove->isEnabled());
         QTest::mouseClick(w.save, Qt::LeftButton);
         QTest::qWait(50);
         QVERIFY(f->Fake.RequestsTo(savePath).empty());
