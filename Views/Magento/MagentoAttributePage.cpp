@@ -6,6 +6,7 @@
 #include "Platform/ObservableListModel.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "Views/Tradeloom/SelectFilterStatus.h"
 
 #include "ui_MagentoAttributePage.h"
 
@@ -72,6 +73,11 @@ MagentoAttributePage::MagentoAttributePage()
     connect(ui->RemoveButton, &QPushButton::clicked, &context_, [this] { ButtonRemove_Click(); });
     connect(ui->SaveButton, &QPushButton::clicked, &context_,
             [this] { Platform::StartWithoutWaiting(ButtonSave_ClickAsync()); });
+    // Leaves as the frame's own back navigation does: the edits are dropped, a save under way runs on.
+    connect(ui->CancelButton, &QPushButton::clicked, &context_, [this] {
+        if (Frame())
+            Frame()->GoBack();
+    });
     showState();
 }
 
@@ -139,7 +145,7 @@ void MagentoAttributePage::onViewModelChanged(const std::optional<std::string>& 
 }
 
 void MagentoAttributePage::Button_Click() {
-    if (!viewModel->IsLoaded())
+    if (!viewModel->IsLoaded() || viewModel->LoadFailure())
         return;
     viewModel->AddAttribute();
     const ComboList& fields = viewModel->ProductUDFList();
@@ -148,7 +154,7 @@ void MagentoAttributePage::Button_Click() {
 }
 
 void MagentoAttributePage::ButtonRemove_Click() {
-    if (!viewModel->IsLoaded())
+    if (!viewModel->IsLoaded() || viewModel->LoadFailure())
         return;
     const MappingList& mappings = viewModel->MappedModels();
     std::vector<std::shared_ptr<Mapping>> chosen;
@@ -189,19 +195,19 @@ QCoro::Task<> MagentoAttributePage::ButtonSave_ClickAsync() {
 void MagentoAttributePage::showState() {
     const bool loaded = viewModel->IsLoaded();
     const bool loadFailed = loaded && viewModel->LoadFailure();
-    QString status;
+    using Views::Tradeloom::ShowStatus;
+    using Views::Tradeloom::StatusKind;
     if (!loaded)
-        status = QStringLiteral("Loading the fields and mappings…");
+        ShowStatus(ui->StatusText, QStringLiteral("Loading the fields and mappings…"), StatusKind::Busy);
     else if (loadFailed)
-        status = QString::fromStdString(*viewModel->LoadFailure());
+        ShowStatus(ui->StatusText, QString::fromStdString(*viewModel->LoadFailure()), StatusKind::Failure);
     else if (saving_)
-        status = QStringLiteral("Saving…");
+        ShowStatus(ui->StatusText, QStringLiteral("Saving…"), StatusKind::Busy);
     else
-        status = saveFailure_;
-    ui->StatusText->setText(status);
-    ui->StatusText->setVisible(!status.isEmpty());
-    ui->AddButton->setEnabled(loaded && !saving_);
-    ui->RemoveButton->setEnabled(loaded && !saving_);
+        ShowStatus(ui->StatusText, saveFailure_, StatusKind::Failure);
+    // After a failed load nothing edited here could be saved.
+    ui->AddButton->setEnabled(loaded && !loadFailed && !saving_);
+    ui->RemoveButton->setEnabled(loaded && !loadFailed && !saving_);
     ui->SaveButton->setEnabled(loaded && !loadFailed && !saving_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Frame.h"
 #include "Platform/ObservableListModel.h"
+#include "Views/Tradeloom/SelectFilterStatus.h"
 #include "Views/Tradeloom/SelectionKind.h"
 #include "Views/Tradeloom/SelectionRows.h"
 
@@ -84,15 +85,14 @@ void SelectFilterFiltersPage::Button_Click_1() {
 
 void SelectFilterFiltersPage::showState() {
     const bool loaded = viewModel && viewModel->IsLoaded();
-    QString status;
     if (!kind_)
-        status = QStringLiteral("There is nothing to choose here.");
+        ShowStatus(ui->StatusText, QStringLiteral("There is nothing to choose here."), StatusKind::Note);
     else if (!loaded)
-        status = QStringLiteral("Loading…");
+        ShowStatus(ui->StatusText, QStringLiteral("Loading…"), StatusKind::Busy);
     else if (viewModel->LoadFailure())
-        status = QString::fromStdString(*viewModel->LoadFailure());
-    ui->StatusText->setText(status);
-    ui->StatusText->setVisible(!status.isEmpty());
+        ShowStatus(ui->StatusText, QString::fromStdString(*viewModel->LoadFailure()), StatusKind::Failure);
+    else
+        ShowStatus(ui->StatusText, QString(), StatusKind::Note);
     ui->AddButton->setEnabled(loaded && !viewModel->LoadFailure());
     ui->FilterChooser->setEnabled(loaded && !viewModel->LoadFailure());
 }

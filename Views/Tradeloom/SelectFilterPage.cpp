@@ -2,6 +2,7 @@
 
 #include "Platform/Frame.h"
 #include "Platform/Tasks.h"
+#include "Views/Tradeloom/SelectFilterStatus.h"
 #include "Views/Tradeloom/SelectionKind.h"
 #include "Views/Tradeloom/SelectionRows.h"
 
@@ -16,6 +17,11 @@ SelectFilterPage::SelectFilterPage() : ui(std::make_unique<Ui::SelectFilterPage>
     rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
     connect(ui->OkButton, &QPushButton::clicked, this,
             [this] { Platform::StartWithoutWaiting(button_Click()); });
+    // Leaves as the frame's own back navigation does: nothing is sent, a post under way runs on.
+    connect(ui->CancelButton, &QPushButton::clicked, this, [this] {
+        if (Frame())
+            Frame()->GoBack();
+    });
     showState();
 }
 
@@ -76,21 +82,20 @@ QCoro::Task<> SelectFilterPage::button_Click() {
 void SelectFilterPage::showState() {
     const bool loaded = viewModel && viewModel->IsLoaded();
     const bool loadFailed = loaded && viewModel->LoadFailure();
-    QString status;
     if (!currentFilterType)
-        status = QStringLiteral("There is nothing to choose here.");
+        ShowStatus(ui->StatusText, QStringLiteral("There is nothing to choose here."), StatusKind::Note);
     else if (!loaded)
-        status = QStringLiteral("Loading…");
+        ShowStatus(ui->StatusText, QStringLiteral("Loading…"), StatusKind::Busy);
     else if (loadFailed)
-        status = QString::fromStdString(*viewModel->LoadFailure());
+        ShowStatus(ui->StatusText, QString::fromStdString(*viewModel->LoadFailure()), StatusKind::Failure);
     else if (posting_)
-        status = QStringLiteral("Saving…");
+        ShowStatus(ui->StatusText, QStringLiteral("Saving…"), StatusKind::Busy);
     else if (!postFailure_.isEmpty())
-        status = postFailure_;
+        ShowStatus(ui->StatusText, postFailure_, StatusKind::Failure);
     else if (viewModel->SelectionItems()->empty())
-        status = QStringLiteral("There are no entries to choose from.");
-    ui->StatusText->setText(status);
-    ui->StatusText->setVisible(!status.isEmpty());
+        ShowStatus(ui->StatusText, QStringLiteral("There are no entries to choose from."), StatusKind::Note);
+    else
+        ShowStatus(ui->StatusText, QString(), StatusKind::Note);
     ui->OkButton->setEnabled(loaded && !loadFailed && !posting_);
     ui->lstSelection->setEnabled(loaded && !loadFailed && !posting_);
 }

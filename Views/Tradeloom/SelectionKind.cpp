@@ -33,7 +33,7 @@ QString SelectionTitle(std::optional<EnSelectionType> kind) {
     case EnSelectionType::Categories:
         return QStringLiteral("Categories");
     case EnSelectionType::BusinessPartnersUDF:
-        return QStringLiteral("Business partner fields");
+        return QStringLiteral("Customer fields");
     case EnSelectionType::ItemsUDF:
         return QStringLiteral("Item fields");
     case EnSelectionType::PriceLists:

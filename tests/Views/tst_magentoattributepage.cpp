@@ -1,7 +1,9 @@
 #include "Views/Magento/MagentoAttributePage.h"
 
+#include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/ShowActive.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -218,7 +220,20 @@ private Q_SLOTS:
         QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
         QVERIFY(w.status->text().startsWith(message));
         QVERIFY(!w.save->isEnabled());
+        QVERIFY(!w.add->isEnabled());
+        QVERIFY(!w.remove->isEnabled());
         QTest::mouseClick(w.save, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo(savePath).empty());
+    }
+
+    void cancelDropsTheEditsAndGoesBack() {
+        const Widgets w = loaded(twoFields, "[]");
+        w.field->setCurrentIndex(0);
+        QTest::mouseClick(w.add, Qt::LeftButton);
+        QCOMPARE(w.list->model()->rowCount(), 1);
+        QTest::mouseClick(w.page->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+        QVERIFY(f->WentBack());
         QTest::qWait(50);
         QVERIFY(f->Fake.RequestsTo(savePath).empty());
     }
@@ -235,6 +250,22 @@ private Q_SLOTS:
         QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
         QCOMPARE(f->Fake.Requests().size(), 2u);
         QCOMPARE(w.field->count(), 2);
+    }
+
+    void everyControlIsNamedAndReachedByTab_data() {
+        QTest::addColumn<QByteArray>("mappings");
+        QTest::addColumn<int>("usable");
+        // The field chooser, twelve property choosers, add, remove, the mappings, save and cancel.
+        QTest::newRow("no mappings yet") << QByteArray("[]") << 18;
+        QTest::newRow("a mapping") << J("[{'MappedUDF':{'Code':'F9','Name':'Season'}}]") << 18;
+    }
+    void everyControlIsNamedAndReachedByTab() {
+        QFETCH(QByteArray, mappings);
+        QFETCH(int, usable);
+        QVERIFY(TestSupport::ShowActive(*f->Frame));
+        const Widgets w = loaded(twoFields, mappings);
+        QCOMPARE(TestSupport::UsableControls(w.page).size(), usable);
+        QCOMPARE(TestSupport::ControlProblems(w.page), QString());
     }
 
     void theChoosersStartOnTheFirstEntries() {

@@ -3,10 +3,15 @@
 #include "Platform/ResourceLoader.h"
 #include "ViewModels/MainPageViewModel.h"
 #include "ViewModels/StaticViewModel.h"
+#include "Views/Magento/MagentoAttributePage.h"
 #include "Views/Magento/MagentoPage.h"
 #include "Views/MainPage.h"
 #include "Views/PageTypes.h"
+#include "Views/Tradeloom/SelectFilterFiltersPage.h"
+#include "Views/Tradeloom/SelectFilterPage.h"
 
+#include "tests/Views/ControlChecks.h"
+#include "tests/Views/PageFixture.h"
 #include "tests/Views/ShellFixture.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeShop.h"
@@ -18,8 +23,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -111,6 +120,26 @@ const char* const namedControls[] = {"TL_chkOrdSynch",
                                      "TL_chkSynch",
                                      "TL_chkItemGroupsCategories"};
 
+// The store of the shell runs below, and the query that names it to the service.
+const QByteArray shellStore =
+    TestSupport::J("[{'TL_STR_ID':'17','TL_STR_REL_NAME':'Alpine Outfitters',"
+                   "'TL_STR_SAP_C_DB':'SBO_ALPINE','TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]");
+const QByteArray shellStoreQuery = "prmDB=SBO_ALPINE&prmeCommerce=17&prmERPType=SAP&prmeCommerceType=Magento";
+
+// The codes that a posted list holds, in order; for mappings, those of their mapped fields.
+QStringList postedCodes(const QByteArray& body) {
+    QStringList codes;
+    for (const QJsonValue& row : QJsonDocument::fromJson(body).array()) {
+        const QJsonObject object = row.toObject();
+        codes << (object.contains(QLatin1String("MappedUDF"))
+                      ? object.value(QLatin1String("MappedUDF")).toObject()
+                      : object)
+                     .value(QLatin1String("Code"))
+                     .toString();
+    }
+    return codes;
+}
+
 } // namespace
 
 class MagentoPageTest : public QObject {
@@ -123,6 +152,7 @@ class MagentoPageTest : public QObject {
     std::shared_ptr<StoreTreeViewModel> store_;
     std::unique_ptr<QWidget> window_;
     Platform::Frame* frame_ = nullptr;
+    std::unique_ptr<TestSupport::ShellFixture> shell_run_;
 
     [[nodiscard]] MagentoPage* page() const { return dynamic_cast<MagentoPage*>(frame_->Content()); }
     template <class W = QWidget> W* control(const QString& name) const {
@@ -189,6 +219,48 @@ class MagentoPageTest : public QObject {
         QTest::keyClicks(box, text);
     }
 
+    // The shell, with its store chosen in the menu and its page shown; the filter and attribute pages are the
+    // real ones. Returns the store that the page shows.
+    std::shared_ptr<StoreTreeViewModel> openStoreInTheShell() {
+        window_.reset();
+        shell_run_ = std::make_unique<TestSupport::ShellFixture>();
+        shell_run_->StoreServiceSettings();
+        shell_run_->ScriptStores(shellStore);
+        shell_run_->Open();
+        [&] {
+            QTRY_COMPARE(shell_run_->StoreMenu()->model()->rowCount(), 3);
+            QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Alpine Outfitters"));
+            QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        }();
+        return shown<MagentoPage>() ? shown<MagentoPage>()->DataContext() : nullptr;
+    }
+    template <class P> P* shown() const { return dynamic_cast<P*>(shell_run_->Content()->Content()); }
+    template <class W> W* on(QWidget* page, const char* name) const {
+        W* found = page ? page->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    // Renames the store on its page, as a person types, and leaves by the button.
+    void renameAndPress(const char* pressed) {
+        auto* name = on<QLineEdit>(shown<MagentoPage>(), "txt_DisplayName");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Alpine Outfitters EU"));
+        QTest::mouseClick(on<QAbstractButton>(shown<MagentoPage>(), pressed), Qt::LeftButton);
+    }
+
+    // Back on the store page: the same store object, the edit still in its box and in the store.
+    void backOnTheStoreWithTheEdit(const std::shared_ptr<StoreTreeViewModel>& store) {
+        QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        QCOMPARE(shown<MagentoPage>()->DataContext(), store);
+        QCOMPARE(shell_run_->Page->ViewModel()->SelectedStore(), store);
+        QCOMPARE(on<QLineEdit>(shown<MagentoPage>(), "txt_DisplayName")->text(),
+                 QStringLiteral("Alpine Outfitters EU"));
+        QCOMPARE(store->TL_STR_REL_NAME, Text("Alpine Outfitters EU"));
+    }
+
 private Q_SLOTS:
     void init() {
         service_ = std::make_unique<FakeService>();
@@ -218,6 +290,7 @@ private Q_SLOTS:
         openPage();
     }
     void cleanup() {
+        shell_run_.reset();
         window_.reset();
         dialogs_.reset();
         shop_.reset();
@@ -269,6 +342,11 @@ private Q_SLOTS:
         QVERIFY(controls.size() > 60);
         for (QWidget* widget : controls)
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+
+    void everyUsableControlIsNamedAndReachedByTab() {
+        QVERIFY(TestSupport::UsableControls(page()).size() > 60);
+        QCOMPARE(TestSupport::ControlProblems(page()), QString());
     }
 
     void buttonsWithoutACommandAreDisabled() {
@@ -501,6 +579,105 @@ private Q_SLOTS:
         QCOMPARE(store_->TL_STR_OR_ADD, 14);
         QCOMPARE(store_->TL_STR_SAP_L_SPRT, std::optional<std::int32_t>());
         QCOMPARE(store_->TL_STR_SAP_SRVR_T, std::optional<std::int32_t>(12));
+    }
+
+    void warehousesChosenOnTheirPageReachTheServiceAndTheStoreKeepsItsEdits() {
+        const QByteArray rows = TestSupport::J("[{'Code':'01','Name':'Main Warehouse','IsSelected':true},"
+                                               "{'Code':'02','Name':'Web Shop Stock'},"
+                                               "{'Code':'03','Name':'Returns'},"
+                                               "{'Code':'04','Name':'Consignment'},"
+                                               "{'Code':'05','Name':'Munich Store'}]");
+        const auto store = openStoreInTheShell();
+        QVERIFY(store);
+        FakeService& service = shell_run_->Fake;
+        service.Script("GET", "/SAP/GetWhsFilters", FakeReply(200, rows));
+        service.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true"));
+        renameAndPress("btn_WH_SelectWarehouses");
+
+        auto* filters = shown<Views::Tradeloom::SelectFilterPage>();
+        QVERIFY(filters);
+        auto* ok = on<QPushButton>(filters, "OkButton");
+        QTRY_VERIFY(ok->isEnabled());
+        QCOMPARE(on<QLabel>(filters, "titleText")->text(), QStringLiteral("Warehouses"));
+        const auto read = service.RequestsTo("/SAP/GetWhsFilters");
+        QCOMPARE(read.size(), std::size_t(1));
+        QCOMPARE(read[0].Query, shellStoreQuery);
+        QCOMPARE(read[0].Header("Authorization"), QByteArray("Bearer tok"));
+        auto* list = on<QListView>(filters, "lstSelection");
+        QCOMPARE(TestSupport::SelectedRows(list), QList<int>{0});
+
+        // The mouse picks the second row, the keyboard adds the third, Ctrl and the mouse the fifth.
+        TestSupport::ClickRow(list, 1);
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+        TestSupport::ClickRow(list, 4, Qt::ControlModifier);
+        QCOMPARE(TestSupport::SelectedRows(list), QList<int>({1, 2, 4}));
+        QTest::mouseClick(ok, Qt::LeftButton);
+
+        QTRY_COMPARE(service.RequestsTo("/Store/SetWarehouses").size(), std::size_t(1));
+        const auto posted = service.RequestsTo("/Store/SetWarehouses")[0];
+        QCOMPARE(posted.Query, shellStoreQuery);
+        QCOMPARE(postedCodes(posted.Body), QStringList({"02", "03", "05"}));
+        backOnTheStoreWithTheEdit(store);
+        QCOMPARE(shell_run_->ShownPage(), Platform::TypeName<MagentoPage>());
+    }
+
+    void attributeMappingsSavedOnTheirPageReachTheServiceAndTheStoreKeepsItsEdits() {
+        const auto store = openStoreInTheShell();
+        QVERIFY(store);
+        FakeService& service = shell_run_->Fake;
+        service.Script("GET", "/SAP/GetMagentoPrdUDFsFilters",
+                       FakeReply(200, TestSupport::J("[{'Code':'U_Size','Name':'Size'}]")));
+        service.Script("GET", "/Store/GetPrdPrpAttrMap",
+                       FakeReply(200, TestSupport::J("[{'MappedUDF':{'Code':'U_Colour','Name':'Colour'},"
+                                                     "'MagentoID':93}]")));
+        service.Script("POST", "/Store/SetPrdPrpAttrMap", FakeReply(200, "true"));
+        renameAndPress("btn_PR_MapAttributes");
+
+        auto* mappings = shown<Views::Magento::MagentoAttributePage>();
+        QVERIFY(mappings);
+        auto* save = on<QPushButton>(mappings, "SaveButton");
+        QTRY_VERIFY(save->isEnabled());
+        for (const char* path : {"/SAP/GetMagentoPrdUDFsFilters", "/Store/GetPrdPrpAttrMap"}) {
+            QCOMPARE(service.RequestsTo(path).size(), std::size_t(1));
+            QCOMPARE(service.RequestsTo(path)[0].Query, shellStoreQuery);
+        }
+        QCOMPARE(on<QListView>(mappings, "lstSelection")->model()->rowCount(), 1);
+        auto* field = on<QComboBox>(mappings, "cmbProductUDF");
+        field->setFocus();
+        if (field->currentIndex() < 0)
+            QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(field->currentText(), QStringLiteral("Size"));
+        QTest::mouseClick(on<QPushButton>(mappings, "AddButton"), Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+
+        QTRY_COMPARE(service.RequestsTo("/Store/SetPrdPrpAttrMap").size(), std::size_t(1));
+        const auto posted = service.RequestsTo("/Store/SetPrdPrpAttrMap")[0];
+        QCOMPARE(posted.Query, shellStoreQuery);
+        QCOMPARE(postedCodes(posted.Body), QStringList({"U_Colour", "U_Size"}));
+        backOnTheStoreWithTheEdit(store);
+    }
+
+    void productFieldsPageClosesBackToTheStoreWithItsEdits() {
+        const auto store = openStoreInTheShell();
+        QVERIFY(store);
+        FakeService& service = shell_run_->Fake;
+        service.Script(
+            "GET", "/Store/GetProductFields",
+            FakeReply(200, TestSupport::J("{'FilteredCollection':[{'Code':'ItemCode','Name':'Item No.'}],"
+                                          "'FirstFilter':[{'Code':'U_WebSKU','Name':'Web SKU'}]}")));
+        renameAndPress("btn_PR_SelectProductFields");
+
+        auto* fields = shown<Views::Tradeloom::SelectFilterFiltersPage>();
+        QVERIFY(fields);
+        auto* add = on<QPushButton>(fields, "AddButton");
+        QTRY_VERIFY(add->isEnabled());
+        QCOMPARE(service.RequestsTo("/Store/GetProductFields").size(), std::size_t(1));
+        QCOMPARE(service.RequestsTo("/Store/GetProductFields")[0].Query, shellStoreQuery);
+        QCOMPARE(on<QListView>(fields, "lstSelection")->model()->rowCount(), 1);
+        const std::size_t before = service.Requests().size();
+        QTest::mouseClick(on<QPushButton>(fields, "CloseButton"), Qt::LeftButton);
+        backOnTheStoreWithTheEdit(store);
+        QCOMPARE(service.Requests().size(), before);
     }
 
     void magentoStoreInTheShellMenuOpensThisPage() {

@@ -1,16 +1,29 @@
 #include "App.h"
+#include "Platform/UserControl.h"
+#include "Views/Magento/MagentoAttributePage.h"
 #include "Views/Magento/MagentoPage.h"
 #include "Views/MainPage.h"
+#include "Views/Tradeloom/SelectFilterFiltersPage.h"
+#include "Views/Tradeloom/SelectFilterPage.h"
+#include "Views/Wizard/WizardView.h"
 #include "tools/sample-service/SampleService.h"
 
 #include "tests/Settings/SettingsSandbox.h"
+#include "tests/Views/ShellFixture.h"
 #include "tests/support/ServiceContext.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using TestSupport::SettingsSandbox;
 
@@ -24,6 +37,50 @@ int inkIn(const QImage& image, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 128)
                 ++dark;
     return dark;
+}
+
+// The program launched on the sample service, which also serves the wizard's shop.
+struct SampleRun {
+    SampleRun() {
+        TestSupport::ResetServiceContext(std::nullopt);
+        SampleService::Serve(service, "demo", "pw");
+        SampleService::ServeShop(service, "shopadmin", "shop-pw");
+        SettingsSandbox::SetValue("URL", service.BaseUrl());
+        SettingsSandbox::SetValue("User", "demo");
+        SettingsSandbox::SetValue("Pass", "pw");
+        app = std::make_unique<App>();
+        app->OnLaunched(Platform::LaunchActivatedEventArgs{});
+    }
+
+    [[nodiscard]] QMainWindow* Window() { return app->Window().Widget(); }
+    [[nodiscard]] QListView* Menu() { return Window()->findChild<QListView*>("IconsListView"); }
+    // The page that the content frame shows, when it is of that type.
+    template <class P> [[nodiscard]] P* Shown() {
+        return dynamic_cast<P*>(Window()->findChild<Platform::Frame*>("MyFrame")->Content());
+    }
+
+    // Keeps what the window shows in the build folder under that name.
+    [[nodiscard]] bool Save(const char* name) {
+        QCoreApplication::processEvents();
+        return Window()->grab().save(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name));
+    }
+
+    SettingsSandbox sandbox;
+    TestSupport::FakeService service;
+    std::unique_ptr<App> app;
+};
+
+template <class W> W* in(QWidget* root, const char* name) {
+    W* found = root ? root->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
 }
 
 } // namespace
@@ -50,7 +107,8 @@ private Q_SLOTS:
         QTRY_COMPARE(menu->selectionModel()->selectedRows().size(), 1);
         const QModelIndex store = menu->model()->index(1, 0);
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualRect(store).center());
-        auto* page = window->findChild<Views::Magento::MagentoPage*>();
+        auto* page = dynamic_cast<Views::Magento::MagentoPage*>(
+            window->findChild<Platform::Frame*>("MyFrame")->Content());
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
         // Its choice lists have arrived from the sample service and show the store's entries.
@@ -73,6 +131,113 @@ private Q_SLOTS:
             const QRect icon(item.left() + 12, item.top() + (item.height() - 24) / 2, 24, 24);
             QVERIFY2(inkIn(shot, icon) > 20, qPrintable(QStringLiteral("no icon in row %1").arg(row)));
         }
+    }
+
+    // Kept in the build folder under the row's name: the page that a button of a sample store opens,
+    // once it has loaded what it shows.
+    void selectionPagesRenderToPictures_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("ready");      // a control that is enabled once the page has loaded
+        QTest::addColumn<QByteArray>("failing"); // a read that the service refuses, if any
+        QTest::newRow("filter-page.png") << "btn_WH_SelectWarehouses"
+                                         << "OkButton" << QByteArray();
+        QTest::newRow("fields-and-filters-page.png") << "btn_PR_SelectProductFields"
+                                                     << "AddButton" << QByteArray();
+        QTest::newRow("attribute-page.png") << "btn_PR_MapAttributes"
+                                            << "SaveButton" << QByteArray();
+        QTest::newRow("filter-page-failed.png") << "btn_WH_SelectWarehouses"
+                                                << "CancelButton" << QByteArray("/SAP/GetWhsFilters");
+        QTest::newRow("attribute-page-failed.png") << "btn_PR_MapAttributes"
+                                                   << "CancelButton" << QByteArray("/Store/GetPrdPrpAttrMap");
+    }
+    void selectionPagesRenderToPictures() {
+        QFETCH(QString, button);
+        QFETCH(QString, ready);
+        QFETCH(QByteArray, failing);
+        SampleRun run;
+        if (!failing.isEmpty())
+            run.service.Script("GET", failing, TestSupport::FakeReply(503, "{\"Message\":\"Maintenance\"}"));
+        QTRY_COMPARE(run.Menu()->model()->rowCount(), 5);
+        QVERIFY(TestSupport::ClickEntry(run.Menu(), "Alpine Outfitters"));
+        auto* store = run.Shown<Views::Magento::MagentoPage>();
+        QVERIFY(store);
+        QTRY_VERIFY(store->isVisible());
+        QTest::mouseClick(store->findChild<QAbstractButton*>(button), Qt::LeftButton);
+        QWidget* page = run.Shown<Platform::Page>();
+        QVERIFY(page && page != store);
+        QTRY_VERIFY(in<QWidget>(page, ready.toLatin1().constData())->isEnabled());
+        auto* status = in<QLabel>(page, "StatusText");
+        if (failing.isEmpty()) {
+            QVERIFY(!status->isVisible());
+        } else {
+            // The failure is said in one line that names what could not be loaded.
+            QTRY_VERIFY(status->text().contains(QStringLiteral("could not be loaded")));
+            QVERIFY(status->isVisible());
+            QVERIFY(!status->text().contains(u'\n'));
+        }
+        QVERIFY(run.Save(QTest::currentDataTag()));
+    }
+
+    // Kept in the build folder as wizard-step-1.png to wizard-step-5.png: each step of the wizard on the
+    // sample service and its shop, filled in as a person goes through it.
+    void wizardStepsRenderToPictures() {
+        SampleRun run;
+        QTRY_COMPARE(run.Menu()->model()->rowCount(), 5);
+        QVERIFY(TestSupport::ClickEntry(run.Menu(), "Wizzard"));
+        auto* wizard = run.Shown<Views::Wizard::WizardView>();
+        QVERIFY(wizard);
+        QTRY_VERIFY(wizard->isVisible());
+        WizardViewModel& vm = *wizard->ViewModel();
+        auto* steps = in<QListWidget>(wizard, "StepList");
+        const auto choose = [steps](int row) {
+            QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
+                              steps->visualItemRect(steps->item(row)).center());
+        };
+
+        QWidget* service = vm.TLServiceUC().get();
+        typeInto(in<QLineEdit>(service, "UrlBox"), QString::fromStdString(run.service.BaseUrl()));
+        typeInto(in<QLineEdit>(service, "UserBox"), QStringLiteral("demo"));
+        typeInto(in<QLineEdit>(service, "PassBox"), QStringLiteral("pw"));
+        QTest::mouseClick(in<QPushButton>(service, "ConnectButton"), Qt::LeftButton);
+        QTRY_VERIFY(vm.TLServiceVM()->StateIsValid());
+        QVERIFY(run.Save("wizard-step-1.png"));
+
+        choose(1);
+        QTRY_COMPARE(vm.SelectedUC(), vm.FirstUC());
+        QVERIFY(run.Save("wizard-step-2.png"));
+
+        choose(2);
+        QTRY_COMPARE(vm.SelectedUC(), vm.SecondUC());
+        QWidget* shop = vm.SecondUC().get();
+        typeInto(in<QLineEdit>(shop, "ShopUrlBox"), QString::fromStdString(run.service.BaseUrl()) +
+                                                        QString::fromLatin1(SampleService::ShopPrefix));
+        typeInto(in<QLineEdit>(shop, "ShopUserBox"), QStringLiteral("shopadmin"));
+        typeInto(in<QLineEdit>(shop, "ShopPassBox"), QStringLiteral("shop-pw"));
+        QTest::mouseClick(in<QPushButton>(shop, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(in<QComboBox>(shop, "WebsiteCombo")->count(), 3);
+        QVERIFY(run.Save("wizard-step-3.png"));
+
+        choose(3);
+        QTRY_COMPARE(vm.SelectedUC(), vm.ThirdUC());
+        QWidget* erp = vm.ThirdUC().get();
+        typeInto(in<QLineEdit>(erp, "ERPServerBox"), QStringLiteral("hana-01:30015"));
+        typeInto(in<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
+        typeInto(in<QLineEdit>(erp, "ERPPasswordBox"), QStringLiteral("erp-pw"));
+        typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("hana-01"));
+        typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("40000"));
+        QTest::mouseClick(in<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(in<QPushButton>(erp, "ConnectSAP")->isEnabled());
+        QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+        QTRY_VERIFY(vm.ThirdVM()->StateIsValid());
+        QVERIFY(run.Save("wizard-step-4.png"));
+
+        choose(4);
+        QTRY_COMPARE(vm.SelectedUC(), vm.FourthUC());
+        QWidget* create = vm.FourthUC().get();
+        typeInto(in<QLineEdit>(create, "RelationshipNameBox"), QStringLiteral("Alpine Outlet"));
+        QTest::mouseClick(in<QPushButton>(create, "CreateButton"), Qt::LeftButton);
+        QTRY_VERIFY(!in<QLabel>(create, "MessageText")->text().isEmpty());
+        QVERIFY(run.Save("wizard-step-5.png"));
     }
 };
 

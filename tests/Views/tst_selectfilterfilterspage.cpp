@@ -1,7 +1,9 @@
 #include "Views/Tradeloom/SelectFilterFiltersPage.h"
 
+#include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/ShowActive.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -125,6 +127,21 @@ private Q_SLOTS:
         QVERIFY(f->WentBack());
         QTest::qWait(50);
         QCOMPARE(f->Fake.Requests().size(), requests);
+    }
+
+    void everyControlIsNamedAndReachedByTab_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("usable");
+        QTest::newRow("loaded") << 200 << 4;
+        QTest::newRow("load failed: the list and Close") << 503 << 2;
+    }
+    void everyControlIsNamedAndReachedByTab() {
+        QFETCH(int, status);
+        QFETCH(int, usable);
+        QVERIFY(TestSupport::ShowActive(*f->Frame));
+        const Widgets w = open(productFields, status);
+        QCOMPARE(TestSupport::UsableControls(w.page).size(), usable);
+        QCOMPARE(TestSupport::ControlProblems(w.page), QString());
     }
 
     void withoutASelectionKindThereIsNothingToChoose() {

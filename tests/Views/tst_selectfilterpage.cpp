@@ -1,7 +1,9 @@
 #include "Views/Tradeloom/SelectFilterPage.h"
 
+#include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/ShowActive.h"
 
 #include <QLabel>
 #include <QListView>
@@ -207,6 +209,26 @@ private Q_SLOTS:
         QVERIFY(!f->WentBack());
     }
 
+    void cancelGoesBackAndSendsNothing_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::newRow("loaded") << FakeReply(200, warehouses(3, {0}));
+        QTest::newRow("load failed") << FakeReply(500);
+    }
+    void cancelGoesBackAndSendsNothing() {
+        QFETCH(FakeReply, reply);
+        f->Fake.Script("GET", "/SAP/GetWhsFilters", reply);
+        const Widgets w = open();
+        QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
+        if (w.list->isEnabled())
+            ClickRow(w.list, 2, Qt::ControlModifier);
+        auto* cancel = w.page->findChild<QPushButton*>("CancelButton");
+        QVERIFY(cancel->isEnabled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(f->WentBack());
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
+    }
+
     void anEmptyListCanStillBeSaved() {
         const Widgets w = loaded("[]");
         f->Fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true"));
@@ -231,6 +253,32 @@ private Q_SLOTS:
         QVERIFY(!w.ok->isEnabled());
         QTest::qWait(50);
         QVERIFY(f->Fake.Requests().empty());
+    }
+
+    void everyControlIsNamedAndReachedByTab_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("listName");
+        QTest::newRow("categories") << "1" << QByteArray("/SAP/GetCategoryFilters") << "Categories";
+        QTest::newRow("customer fields") << "2" << QByteArray("/SAP/GetBPUDFFilters") << "Customer fields";
+        QTest::newRow("price lists") << "4" << QByteArray("/SAP/GetPriceListsFilters") << "Price lists";
+        QTest::newRow("warehouses") << "5" << QByteArray("/SAP/GetWhsFilters") << "Warehouses";
+        QTest::newRow("product categories")
+            << "6" << QByteArray("/SAP/GetPrdCatFilters") << "Product categories";
+        QTest::newRow("product properties")
+            << "7" << QByteArray("/SAP/GetPrdPropFilters") << "Product properties";
+    }
+    void everyControlIsNamedAndReachedByTab() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, listName);
+        QVERIFY(TestSupport::ShowActive(*f->Frame));
+        f->Fake.Script("GET", path, FakeReply(200, warehouses(3, {1})));
+        const Widgets w = open(kind);
+        QTRY_VERIFY(w.ok->isEnabled());
+        QCOMPARE(w.list->accessibleName(), listName);
+        QCOMPARE(TestSupport::UsableControls(w.page).size(), 3);
+        QCOMPARE(TestSupport::ControlProblems(w.page), QString());
     }
 
     void codesAndNamesAreShownAsPlainText() {

@@ -5,6 +5,7 @@
 #include "ViewModels/StaticViewModel.h"
 
 #include "tests/Settings/SettingsSandbox.h"
+#include "tests/Views/ControlChecks.h"
 #include "tests/Views/ShellFixture.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeShop.h"
@@ -356,6 +357,30 @@ private Q_SLOTS:
                          qPrintable(widget->objectName()));
             }
         }
+    }
+
+    void eachStepShownWithTheStepListHasAccessKeysWithoutClashes() {
+        openAlone();
+        const auto noClash = [this](const WizardViewModel::Control& step) {
+            QCOMPARE(shown(), step);
+            QCOMPARE(AccessKeyClashes(page_).join(u'/'), QString());
+        };
+        connectService("right");
+        noClash(vm().TLServiceUC());
+        choose("SecondStep");
+        noClash(vm().FirstUC());
+        choose("ThirdStep");
+        connectShop();
+        noClash(vm().SecondUC());
+        choose("FourthStep");
+        connectErp();
+        noClash(vm().ThirdUC());
+        choose("FifthStep");
+        noClash(vm().FourthUC());
+        // The box of the new store's name says so to a screen reader, through its label.
+        QCOMPARE(QAccessible::queryAccessibleInterface(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Store name"));
     }
 
     void platformOtherThanMagentoKeepsThePlatformStepShown() {
