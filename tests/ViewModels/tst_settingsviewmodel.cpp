@@ -175,7 +175,10 @@ private Q_SLOTS:
         vm.setPass("new-secret-pw");
         sandbox_->Memory().SetFailure("no credential store is available");
         vm.Button_Click();
-        QCOMPARE(vm.Error(), Text("The password was not saved: no credential store is available."));
+        QCOMPARE(vm.Error(),
+                 Text("The password was not saved: the desktop's keyring is not available or locked."));
+        QCOMPARE(vm.ErrorDetail(), Text("no credential store is available"));
+        QCOMPARE(vm.Confirmation(), Text());
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service"));
         QCOMPARE(SettingsSandbox::Value("Pass"), Text("Please Specify"));
         QVERIFY(!SettingsSandbox::FileContents().contains("new-secret-pw"));
@@ -183,8 +186,12 @@ private Q_SLOTS:
         sandbox_->Memory().SetFailure(std::nullopt);
         vm.Button_Click();
         QCOMPARE(vm.Error(), Text());
+        QCOMPARE(vm.ErrorDetail(), Text());
+        QCOMPARE(vm.Confirmation(),
+                 Text("The settings were saved. The client connects with them from its next start."));
         QCOMPARE(sandbox_->StoredPassword(), Text("new-secret-pw"));
-        QCOMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass", "Error", "Error"}));
+        QCOMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass", "Error", "ErrorDetail", "Error",
+                                                       "ErrorDetail", "Confirmation"}));
     }
 
     // The store may take its time; what is typed and clicked meanwhile is not lost.
