@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 #include <memory>
 
@@ -22,8 +23,8 @@ class MainPage;
 namespace Views {
 
 // The shell: the store menu and the configuration menu in a side pane, and the content frame in which
-// they open their pages. Lives for the whole run. The stored settings are read, and the menus loaded,
-// once it has been painted.
+// they open their pages. Lives for the whole run. The fixed menu entries and the start page show at once;
+// the stored settings are read, and the stores loaded, as soon as the event loop runs.
 class MainPage final : public Platform::Page {
 public:
     MainPage();
@@ -38,9 +39,8 @@ public:
     void HamburgerButton_Click();
     void IconsListBox_SelectionChanged();
     void IconsSettingsListView_SelectionChanged();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The settings entry beside a line that says why no store came.
+    void OpenSettingsButton_Click();
 
 private:
     using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
@@ -58,15 +58,16 @@ private:
 
     void InitializeComponent();
     void BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection);
-    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
-                                                 QPointer<MainPage> page);
+    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel);
+    // The busy bar, the status line and the settings entry beside it follow the load.
+    void ShowLoadState();
 
     std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
     std::shared_ptr<MainPageViewModel> viewModel;
     std::unique_ptr<Ui::MainPage> ui;
     MenuModel* configMenu_ = nullptr;
     std::unique_ptr<Platform::BindingSet> Bindings;
-    bool painted_ = false;
+    std::optional<Platform::PropertyChangedEvent::Token> loadStateSubscription_;
 };
 
 } // namespace Views

@@ -38,6 +38,28 @@ QByteArray store(const char* id, const char* db, const char* name, const char* m
 
 } // namespace
 
+// A line ending in "..." gives how it starts.
+void checkStatusLine(const Text& shown, const QString& expected) {
+    if (expected.isEmpty()) {
+        QCOMPARE(shown, Text());
+    } else if (expected.endsWith("...") && !expected.startsWith("Connecting")) {
+        QVERIFY(shown);
+        QVERIFY2(QString::fromStdString(*shown).startsWith(expected.chopped(3)), shown->c_str());
+        QVERIFY(shown->size() > static_cast<std::size_t>(expected.size()));
+    } else {
+        QCOMPARE(shown, Text(expected.toStdString()));
+    }
+}
+
+// Until every value-list read of the store has come back, so that none is left running.
+void waitForValueLists(const StoreTreeViewModel& s) {
+    QTRY_VERIFY(s.DefaultAccountCustomerCollection() && s.DefaultSalesEmployeeCollection() &&
+                s.DefaultCustomerGroupCollection() && s.RetailPriceListCollection() &&
+                s.ProductCodeFieldCollection() && s.DocTypeForStatusUpdateCollection() &&
+                s.DocTypeForStatusUpdateCollectionPayment() && s.OrderFieldsModelCollection() &&
+                s.TaxModelCollection() && s.FreightModelCollection() && s.PaymentTermsModelCollection());
+}
+
 class MainPageViewModelTest : public QObject {
     Q_OBJECT
     FakeService fake;
@@ -74,7 +96,10 @@ private Q_SLOTS:
         QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
         QCOMPARE(labels(vm->MenuConfigItems()), QStringList({"Settings"}));
         QCOMPARE(vm->SelectedStore().get(), vm->Stores()->at(0).get());
-        QCOMPARE(raised.names, QStringList({"SelectedStore"}));
+        QCOMPARE(raised.names, QStringList({"LoadStatus", "SelectedStore"}));
+        QCOMPARE(vm->LoadStatus(),
+                 Text("The service is not set yet: choose Settings and enter its address."));
+        QVERIFY(!vm->IsLoading());
         QTest::qWait(20);
         QCOMPARE(fake.Requests().size(), std::size_t(0));
     }
@@ -97,15 +122,20 @@ private Q_SLOTS:
     void emptyOrFailedListGivesFixedEntries_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no store") << 200 << QByteArray("[]");
-        QTest::newRow("failure status") << 500 << QByteArray("{\"Message\":\"down\"}");
-        QTest::newRow("null") << 200 << QByteArray("null");
-        QTest::newRow("unreadable") << 200 << QByteArray("[{\"TL_STR_WH_LEVL\":null}]");
-        QTest::newRow("dropped") << -1 << QByteArray();
+        QTest::addColumn<QString>("line"); // the status line, or how it starts ("..." at its end)
+        const QString notLoaded = "The store list could not be loaded: ";
+        QTest::newRow("no store") << 200 << QByteArray("[]") << QString();
+        QTest::newRow("failure status") << 500 << QByteArray("{\"Message\":\"down\"}")
+                                        << notLoaded + "The service answered 500 Internal Server Error";
+        QTest::newRow("null") << 200 << QByteArray("null")
+                              << notLoaded + "The service sent null where a list was due";
+        QTest::newRow("unreadable") << 200 << QByteArray("[{\"TL_STR_WH_LEVL\":null}]") << notLoaded + "...";
+        QTest::newRow("dropped") << -1 << QByteArray() << notLoaded + "...";
     }
     void emptyOrFailedListGivesFixedEntries() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, line);
         fake.Script("POST", "/token", FakeReply(200, J("{'access_token':'T1'}")));
         fake.Script("GET", "/Store/All", status < 0 ? FakeReply::Dropped() : FakeReply(status, body));
         StaticViewModel::TL_STR_SAP_C_DB = "UNCHANGED";
@@ -115,6 +145,59 @@ private Q_SLOTS:
         QCOMPARE(fake.RequestsTo("/token").size(), std::size_t(1));
         QVERIFY(!fake.RequestsTo("/Store/All").empty());
         QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("UNCHANGED"));
+        QVERIFY(!vm->IsLoading());
+        checkStatusLine(vm->LoadStatus(), line);
+    }
+
+    // Why no store came, one line, with the login and the address as they were tried.
+    void failedLoginOrAbsentServiceIsSaidInOneLine_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused login") << "401";
+        QTest::newRow("closed port") << "closed";
+    }
+    void failedLoginOrAbsentServiceIsSaidInOneLine() {
+        QFETCH(QString, failure);
+        QString line;
+        if (failure == "401") {
+            fake.ScriptRefusedLogin();
+            line = "The service refused the login: 401 Unauthorized";
+        } else {
+            const std::string closed = FakeService::ClosedAddress();
+            StaticViewModel::TLUrl = closed;
+            line = QString::fromStdString("No service at " + closed + ": ...");
+        }
+        auto vm = std::make_shared<MainPageViewModel>();
+        TestSupport::RaisedNames raised(*vm);
+        auto load = vm->GetStores();
+        QVERIFY(vm->IsLoading());
+        QCOMPARE(vm->LoadStatus(), Text("Connecting to " + *StaticViewModel::TLUrl + "..."));
+        Await(std::move(load));
+        QVERIFY(!vm->IsLoading());
+        checkStatusLine(vm->LoadStatus(), line);
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(raised.names,
+                 QStringList({"LoadStatus", "IsLoading", "IsLoading", "LoadStatus", "SelectedStore"}));
+    }
+
+    // The shell shows the fixed entries first; the load then puts the stores between them and leaves the
+    // selection to the user.
+    void storesGoBetweenFixedEntriesShownBefore() {
+        scriptValueLists();
+        fake.Script("GET", "/Store/All", FakeReply(200, "[" + store("1", "DB_A", "Alpha") + "]"));
+        auto vm = std::make_shared<MainPageViewModel>();
+        vm->ShowFixedEntries();
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(labels(vm->MenuConfigItems()), QStringList({"Settings"}));
+        QCOMPARE(vm->SelectedStore().get(), vm->Stores()->at(0).get());
+        const StoreList stores = vm->Stores();
+        vm->setSelectedStore(nullptr);
+        vm->setSelectedConfigMenuItem(vm->MenuConfigItems()->at(0));
+        Await(vm->GetStores());
+        QCOMPARE(vm->Stores(), stores);
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Alpha", "Wizzard"}));
+        QVERIFY(!vm->SelectedStore());
+        QCOMPARE(vm->LoadStatus(), Text());
+        waitForValueLists(*vm->Stores()->at(1));
     }
 
     void listRequestCarriesTheNewTokenOrNoneAfterAFailedTokenRequest() {
@@ -152,6 +235,34 @@ private Q_SLOTS:
         QCOMPARE(*alpha->DefaultAccountCustomerCollection()->at(0)->Code, std::string("DB_A"));
         QCOMPARE(*beta->FreightModelCollection()->at(0)->Code, std::string("DB_B"));
         QCOMPARE(QString::fromStdString(*alpha->Icon()), QString(QChar(0xE719)));
+    }
+
+    // A store's document-kind reload asks for its own company database, whichever store the facade's
+    // context names at that moment: while its JSON is read, and later on the store page.
+    void documentKindReloadsAskForTheStoresOwnDatabase() {
+        const char* kind = ",\"TL_STR_OR_DTU\":0,\"SelectedIndexDocForStatusUpdate\":5";
+        auto vm =
+            loadWith("[" + store("1", "DB_A", "Alpha", kind) + "," + store("2", "DB_B", "Beta", kind) + "]");
+        const auto alpha = vm->Stores()->at(1);
+        QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
+        alpha->setSelectedIndexDocForStatusUpdatePayment(6);
+        QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
+        QCOMPARE(*StaticViewModel::TL_STR_ID, std::string("2"));
+
+        const auto databasesAskedFor = [this](const QByteArray& documentKind) {
+            QStringList databases;
+            for (const auto& r : fake.RequestsTo("/SAP/GetOrderFields"))
+                if (r.QueryValue("pData") == documentKind)
+                    databases << QString::fromUtf8(r.QueryValue("prmDB").value_or("?"));
+            databases.sort();
+            return databases;
+        };
+        QTRY_COMPARE(databasesAskedFor("DebitMemo"), QStringList({"DB_A"}));
+        // Each store's reload while it was read, and the menu load's kind-0 load of each.
+        QCOMPARE(databasesAskedFor("CreditMemo"), QStringList({"DB_A", "DB_A", "DB_B", "DB_B"}));
+        QTRY_VERIFY(alpha->DocTypeForStatusUpdateCollectionPayment() &&
+                    alpha->DocTypeForStatusUpdateCollectionPayment()->size() == 1);
+        QCOMPARE(*alpha->DocTypeForStatusUpdateCollectionPayment()->at(0)->Code, std::string("DB_A"));
     }
 
     void warehouseLevelSetsItsSwitch_data() {

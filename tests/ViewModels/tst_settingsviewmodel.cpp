@@ -1,6 +1,7 @@
 #include "ViewModels/SettingsViewModel.h"
 #include "ViewModels/StoredSettings.h"
 
+#include "tests/Settings/GatedStore.h"
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/Await.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using TestSupport::Await;
+using TestSupport::GatedStore;
 using TestSupport::SettingsSandbox;
 
 namespace {
@@ -23,28 +25,6 @@ struct Notifications {
             [this](const void*, const Text& name) { names.push_back(name.value_or("")); });
     }
     std::vector<std::string> names;
-};
-
-// Stands in front of another store and answers reads only once its gate has opened.
-class GatedStore final : public Platform::CredentialStore {
-public:
-    explicit GatedStore(Platform::CredentialStore& inner) : inner_(inner) { gate.setSingleShot(true); }
-
-    QTimer gate;
-    bool answered = false;
-
-    QCoro::Task<Platform::CredentialRead> ReadPassword(QString s, QString k) override {
-        co_await qCoro(&gate, &QTimer::timeout);
-        auto read = co_await inner_.ReadPassword(s, k);
-        answered = true;
-        co_return read;
-    }
-    QCoro::Task<std::optional<std::string>> WritePassword(QString s, QString k, std::string p) override {
-        return inner_.WritePassword(s, k, std::move(p));
-    }
-
-private:
-    Platform::CredentialStore& inner_;
 };
 
 using Getter = const Text& (SettingsViewModel::*)() const;
