@@ -44,9 +44,30 @@ MainPage::MainPage() {
     StoredSettings::EnsureContainer();
     InitializeComponent();
     MainPageFrame = ui->MyFrame;
+    // A window that is about to be painted is painted first, bare; one that is hidden or minimised, or
+    // whose paint does not come, does not wait for it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || window()->isMinimized())
+            Start();
+    });
+    QTimer::singleShot(FirstPaintPatience, this, [this] { Start(); });
+}
+
+void MainPage::paintEvent(QPaintEvent* event) {
+    Page::paintEvent(event);
+    if (!started_)
+        QTimer::singleShot(0, this, [this] { Start(); });
+}
+
+void MainPage::Start() {
+    if (std::exchange(started_, true))
+        return;
     viewModel->ShowFixedEntries();
+    // The menus' lists exist only now; bindings already applied showed none.
+    if (Bindings->IsInitialized())
+        Bindings->Update();
     // Reading the stored settings loads the credential store's library and waits for the desktop's
-    // keyring: the window comes up first, and the load starts once the event loop runs, painted or not.
+    // keyring: the fixed entries and the start page are shown before.
     QTimer::singleShot(0, this,
                        [this] { Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel)); });
 }

@@ -23,8 +23,9 @@ class MainPage;
 namespace Views {
 
 // The shell: the store menu and the configuration menu in a side pane, and the content frame in which
-// they open their pages. Lives for the whole run. The fixed menu entries and the start page show at once;
-// the stored settings are read, and the stores loaded, as soon as the event loop runs.
+// they open their pages. Lives for the whole run. Its fixed menu entries and the start page show as soon
+// as the bare shell has been painted (at once when it is not to be painted); then the stored settings are
+// read and the stores loaded.
 class MainPage final : public Platform::Page {
 public:
     MainPage();
@@ -41,6 +42,12 @@ public:
     void IconsSettingsListView_SelectionChanged();
     // The settings entry beside a line that says why no store came.
     void OpenSettingsButton_Click();
+
+    // How long the shell waits for its first paint before it shows its menus all the same.
+    static constexpr int FirstPaintPatience = 500; // ms
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     using MenuModel = Platform::ObservableListModel<StoreTreeViewModel>;
@@ -61,6 +68,8 @@ private:
     static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel);
     // The busy bar, the status line and the settings entry beside it follow the load.
     void ShowLoadState();
+    // The fixed entries, then the reading of the stored settings and the load; once.
+    void Start();
 
     std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
     std::shared_ptr<MainPageViewModel> viewModel;
@@ -68,6 +77,7 @@ private:
     MenuModel* configMenu_ = nullptr;
     std::unique_ptr<Platform::BindingSet> Bindings;
     std::optional<Platform::PropertyChangedEvent::Token> loadStateSubscription_;
+    bool started_ = false;
 };
 
 } // namespace Views

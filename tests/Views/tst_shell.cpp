@@ -177,11 +177,20 @@ private Q_SLOTS:
         Platform::SetCurrentCredentialStore(previous);
     }
 
-    void shellThatIsNeverShownStillLoads() {
+    void shellThatIsNotPaintedStillLoads_data() {
+        QTest::addColumn<bool>("minimised"); // else never shown
+        QTest::newRow("never shown") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void shellThatIsNotPaintedStillLoads() {
+        QFETCH(bool, minimised);
         shell_->StoreServiceSettings();
         shell_->ScriptStores(J(twoStores));
         shell_->Page = std::make_unique<Views::MainPage>();
-        QTRY_COMPARE(shell_->Page->ViewModel()->Stores()->size(), std::size_t(4));
+        if (minimised)
+            shell_->Page->showMinimized();
+        const auto& vm = *shell_->Page->ViewModel();
+        QTRY_VERIFY(vm.Stores() && vm.Stores()->size() == 4);
         QCOMPARE(shell_->Fake.RequestsTo("/Store/All").size(), std::size_t(1));
     }
 
