@@ -8,6 +8,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/RaisedNames.h"
 #include "tests/support/ServiceContext.h"
+#include "tests/support/StoreLoads.h"
 
 #include <QTest>
 
@@ -51,15 +52,6 @@ void checkStatusLine(const Text& shown, const QString& expected) {
     }
 }
 
-// Until every value-list read of the store has come back, so that none is left running.
-void waitForValueLists(const StoreTreeViewModel& s) {
-    QTRY_VERIFY(s.DefaultAccountCustomerCollection() && s.DefaultSalesEmployeeCollection() &&
-                s.DefaultCustomerGroupCollection() && s.RetailPriceListCollection() &&
-                s.ProductCodeFieldCollection() && s.DocTypeForStatusUpdateCollection() &&
-                s.DocTypeForStatusUpdateCollectionPayment() && s.OrderFieldsModelCollection() &&
-                s.TaxModelCollection() && s.FreightModelCollection() && s.PaymentTermsModelCollection());
-}
-
 class MainPageViewModelTest : public QObject {
     Q_OBJECT
     FakeService fake;
@@ -73,11 +65,15 @@ class MainPageViewModelTest : public QObject {
         fake.Script("POST", "/token", FakeReply(200, J("{'access_token':'TOKEN','token_type':'bearer'}")));
     }
 
+    // The view model of the test's menu load, whose store loads the test waits for at its end.
+    std::shared_ptr<MainPageViewModel> loaded_;
+
     std::shared_ptr<MainPageViewModel> loadWith(const QByteArray& storeList) {
         scriptValueLists();
         fake.Script("GET", "/Store/All", FakeReply(200, storeList));
         auto vm = std::make_shared<MainPageViewModel>();
         Await(vm->GetStores());
+        loaded_ = vm;
         return vm;
     }
 
@@ -85,6 +81,11 @@ private Q_SLOTS:
     void init() {
         fake.Reset();
         TestSupport::ResetServiceContext(fake.BaseUrl());
+    }
+    void cleanup() {
+        if (loaded_)
+            TestSupport::WaitForStoreLoads(*loaded_);
+        loaded_.reset();
     }
 
     void unsetAddressGivesFixedEntriesWithoutRequests() {
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Alpha", "Wizzard"}));
         QVERIFY(!vm->SelectedStore());
         QCOMPARE(vm->LoadStatus(), Text());
-        waitForValueLists(*vm->Stores()->at(1));
+        loaded_ = vm;
     }
 
     void listRequestCarriesTheNewTokenOrNoneAfterAFailedTokenRequest() {
@@ -244,6 +245,9 @@ private Q_SLOTS:
         auto vm =
             loadWith("[" + store("1", "DB_A", "Alpha", kind) + "," + store("2", "DB_B", "Beta", kind) + "]");
         const auto alpha = vm->Stores()->at(1);
+        // No reply has come yet: each list that arrives from now on is announced.
+        TestSupport::RaisedNames alphaLists(*alpha);
+        TestSupport::RaisedNames betaLists(*vm->Stores()->at(2));
         QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
         alpha->setSelectedIndexDocForStatusUpdatePayment(6);
         QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
@@ -263,6 +267,14 @@ private Q_SLOTS:
         QTRY_VERIFY(alpha->DocTypeForStatusUpdateCollectionPayment() &&
                     alpha->DocTypeForStatusUpdateCollectionPayment()->size() == 1);
         QCOMPARE(*alpha->DocTypeForStatusUpdateCollectionPayment()->at(0)->Code, std::string("DB_A"));
+        // Every load of the two kinds has come back, the overlapping ones included.
+        const auto arrived = [](const TestSupport::RaisedNames& raised, const char* list) {
+            return raised.names.count(QString::fromLatin1(list));
+        };
+        QTRY_COMPARE(arrived(alphaLists, "DocTypeForStatusUpdateCollection"), 2);
+        QTRY_COMPARE(arrived(betaLists, "DocTypeForStatusUpdateCollection"), 2);
+        QTRY_COMPARE(arrived(alphaLists, "DocTypeForStatusUpdateCollectionPayment"), 2);
+        QTRY_COMPARE(arrived(betaLists, "DocTypeForStatusUpdateCollectionPayment"), 1);
     }
 
     void warehouseLevelSetsItsSwitch_data() {

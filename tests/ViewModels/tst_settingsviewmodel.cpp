@@ -5,7 +5,6 @@
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/Await.h"
 
-#include <QCoro/QCoroSignal>
 #include <QTest>
 #include <QTimer>
 
@@ -109,7 +108,7 @@ private Q_SLOTS:
         auto gated = gateReads();
         SettingsViewModel vm;
         Notifications seen(vm);
-        gated->gate.start(0);
+        gated->Open();
         QTRY_COMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass"}));
     }
 
@@ -182,7 +181,7 @@ private Q_SLOTS:
         vm.setPass("typed-pw");
         vm.Button_Click();
         QCOMPARE(vm.Url(), Text());
-        gated->gate.start(0);
+        gated->Open();
         QTRY_COMPARE(vm.Url(), Text("http://service"));
         QCOMPARE(vm.User(), Text("admin"));
         QCOMPARE(vm.Pass(), Text("typed-pw"));
@@ -198,7 +197,7 @@ private Q_SLOTS:
             SettingsViewModel vm;
             vm.Button_Click();
         }
-        gated->gate.start(0);
+        gated->Open();
         QTRY_VERIFY(gated->answered);
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service"));
     }

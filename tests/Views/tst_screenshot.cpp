@@ -4,6 +4,7 @@
 
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/ServiceContext.h"
+#include "tests/support/StoreLoads.h"
 
 #include <QImage>
 #include <QListView>
@@ -60,6 +61,8 @@ private Q_SLOTS:
             const QRect icon(item.left() + 12, item.top() + (item.height() - 24) / 2, 24, 24);
             QVERIFY2(inkIn(shot, icon) > 20, qPrintable(QStringLiteral("no icon in row %1").arg(row)));
         }
+        const auto* root = dynamic_cast<Platform::Frame*>(app.Window().Content());
+        TestSupport::WaitForStoreLoads(*dynamic_cast<Views::MainPage&>(*root->Content()).ViewModel());
     }
 };
 

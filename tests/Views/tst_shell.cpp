@@ -44,7 +44,10 @@ class ShellTest : public QObject {
 
 private Q_SLOTS:
     void init() { shell_ = std::make_unique<TestSupport::ShellFixture>(); }
-    void cleanup() { shell_.reset(); }
+    void cleanup() {
+        shell_->Settle();
+        shell_.reset();
+    }
 
     void firstRunCreatesTheSettingsAndCopiesThemUnasked() {
         QVERIFY(!SettingsSandbox::Value("URL"));
@@ -171,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
         QCOMPARE(MenuLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
         QVERIFY(!StaticViewModel::TLUrl);
-        gated->gate.start(0);
+        gated->Open();
         QTRY_COMPARE(MenuLabels(shell_->StoreMenu()),
                      QStringList({"Start", "Alpine Outfitters", "Harbor Home", "Wizzard"}));
         Platform::SetCurrentCredentialStore(previous);
