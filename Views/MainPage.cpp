@@ -107,11 +107,15 @@ void MainPage::InitializeComponent() {
     Bindings->Add(Binding{"LoadStatus", Property([vm] { return vm->LoadStatus(); }),
                           Platform::TextOf(ui->LoadStatusText)});
     connect(ui->OpenSettingsButton, &QPushButton::clicked, this, [this] { OpenSettingsButton_Click(); });
-    loadStateSubscription_ =
-        viewModel->PropertyChanged.Subscribe([this](const void*, const std::optional<std::string>& name) {
-            if (!name || name->empty() || *name == "LoadStatus" || *name == "IsLoading")
-                ShowLoadState();
-        });
+    // Subscribed after the bindings, so that the status line holds its new text when its area is laid out.
+    Loading.Subscribe([this] {
+        loadStateSubscription_ =
+            viewModel->PropertyChanged.Subscribe([this](const void*, const std::optional<std::string>& name) {
+                if (!name || name->empty() || *name == "LoadStatus" || *name == "IsLoading")
+                    ShowLoadState();
+            });
+        ShowLoadState();
+    });
     ShowLoadState();
 }
 
