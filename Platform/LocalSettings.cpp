@@ -1,5 +1,8 @@
 #include "Platform/LocalSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -8,6 +11,23 @@ namespace Platform {
 namespace {
 QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file may hold a password given in plain form: it is created readable by its owner alone, and a file
+// made readable by others before is made private again.
+void keepPrivate(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        const QString folder = QFileInfo(path).path();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, ownerOnly | QFileDevice::ExeOwner);
+        QFile file(path);
+        (void)file.open(QIODevice::WriteOnly, ownerOnly);
+        return;
+    }
+    if (QFile::permissions(path) != ownerOnly)
+        QFile::setPermissions(path, ownerOnly);
 }
 } // namespace
 
@@ -38,10 +58,12 @@ std::optional<std::string> LocalSettingsContainer::Value(const std::string& key)
 }
 
 void LocalSettingsContainer::SetValue(const std::string& key, const std::string& value) {
+    keepPrivate(FilePath());
     QSettings settings(FilePath(), QSettings::IniFormat);
     settings.beginGroup(q(name_));
     settings.setValue(q(key), q(value));
     settings.sync();
+    keepPrivate(FilePath());
 }
 
 } // namespace Platform

@@ -103,6 +103,9 @@ public:
             return {};
         switch (role) {
         case Qt::DisplayRole:
+        // A row shown by its icon alone still tells its text on hover and to a screen reader.
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
             return text_ ? text_(*item) : QString();
         case Qt::DecorationRole:
             return icon_ ? QVariant(icon_(*item)) : QVariant();

@@ -3,6 +3,7 @@
 #include "Platform/PackageFile.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "ViewModels/StoreContext.h"
 #include "ViewModels/StoredSettings.h"
 
 #include <QString>
@@ -19,13 +20,6 @@ std::shared_ptr<StoreTreeViewModel> fixedEntry(const char* label, char16_t icon,
     entry->setIcon(glyph(icon));
     entry->TL_STR_ECTYPE = ecommerceType;
     return entry;
-}
-
-void pointStoreContextAt(const StoreTreeViewModel& store) {
-    StaticViewModel::TL_STR_SAP_C_DB = store.TL_STR_SAP_C_DB;
-    StaticViewModel::TL_STR_ID = store.TL_STR_ID;
-    StaticViewModel::TL_STR_ERPTYPE = static_cast<EnERPType>(store.TL_STR_ERPTYPE);
-    StaticViewModel::TL_STR_ECTYPE = static_cast<EnEcommerceType>(store.TL_STR_ECTYPE);
 }
 
 bool isFixedStoreEntry(const StoreTreeViewModel& entry) {
@@ -67,6 +61,23 @@ void setWarehouseSwitch(StoreTreeViewModel& store) {
     }
 }
 
+// The one line that says why no store came; absent when the list came.
+Text failureLine(const StaticViewModel::StoresRead& read, const std::string& address) {
+    if (read.Stores.Succeeded())
+        return std::nullopt;
+    const auto asGiven = [](const std::string& reason) {
+        return reason.starts_with(MainPageViewModel::NoAnswerPrefix);
+    };
+    if (read.Token.NoExchange) {
+        const std::string& reason = *read.Token.NoExchange;
+        return asGiven(reason) ? reason : "No service at " + address + ": " + reason;
+    }
+    if (read.Token.Refusal)
+        return "The service refused the login: " + *read.Token.Refusal;
+    const std::string& reason = *read.Stores.Failure;
+    return asGiven(reason) ? reason : "The store list could not be loaded: " + reason;
+}
+
 } // namespace
 
 MainPageViewModel::MainPageViewModel() : selectedStore_(std::make_shared<StoreTreeViewModel>()) {}
@@ -76,7 +87,7 @@ void MainPageViewModel::setSelectedStore(std::shared_ptr<StoreTreeViewModel> val
         return;
     selectedStore_ = std::move(value);
     if (selectedStore_ && !isFixedStoreEntry(*selectedStore_))
-        pointStoreContextAt(*selectedStore_);
+        PointStoreContextAt(*selectedStore_);
     NotifyPropertyChanged(std::string("SelectedStore"));
 }
 
@@ -87,24 +98,61 @@ void MainPageViewModel::setSelectedConfigMenuItem(std::shared_ptr<StoreTreeViewM
     NotifyPropertyChanged(std::string("SelectedConfigMenuItem"));
 }
 
-QCoro::Task<> MainPageViewModel::GetStores() {
-    const auto keep = weak_from_this().lock();
-    setStores(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
-        List<StoreTreeViewModel>{fixedEntry(StartLabel, StartGlyph, 0)}));
+void MainPageViewModel::setLoadStatus(Text value) {
+    if (value == loadStatus_)
+        return;
+    loadStatus_ = std::move(value);
+    NotifyPropertyChanged(std::string("LoadStatus"));
+}
+
+void MainPageViewModel::setIsLoading(bool value) {
+    if (value == isLoading_)
+        return;
+    isLoading_ = value;
+    NotifyPropertyChanged(std::string("IsLoading"));
+}
+
+void MainPageViewModel::ShowFixedEntries() {
+    if (stores_)
+        return;
+    setStores(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(List<StoreTreeViewModel>{
+        fixedEntry(StartLabel, StartGlyph, 0), fixedEntry(WizardLabel, WizardGlyph, -1)}));
     setMenuConfigItems(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
         List<StoreTreeViewModel>{fixedEntry(SettingsLabel, SettingsGlyph, 0)}));
+    fixedEntriesShown_ = true;
+    setSelectedStore(stores_->at(0));
+}
 
-    if (StaticViewModel::TLUrl != StoredSettings::NotGiven) {
+QCoro::Task<> MainPageViewModel::GetStores() {
+    const auto keep = weak_from_this().lock();
+    if (!fixedEntriesShown_) {
+        setStores(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
+            List<StoreTreeViewModel>{fixedEntry(StartLabel, StartGlyph, 0)}));
+        setMenuConfigItems(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
+            List<StoreTreeViewModel>{fixedEntry(SettingsLabel, SettingsGlyph, 0)}));
+    }
+    // Where the stores go: before "Wizzard" when it is shown already.
+    const auto place = [this] { return fixedEntriesShown_ ? stores_->size() - 1 : stores_->size(); };
+
+    if (StaticViewModel::TLUrl == StoredSettings::NotGiven) {
+        setLoadStatus(NotSetText);
+    } else {
+        const std::string address = StaticViewModel::TLUrl.value_or("");
+        setLoadStatus("Connecting to " + address + "...");
+        setIsLoading(true);
         try {
-            const ListPtr<StoreTreeViewModel> stores = co_await StaticViewModel::GetStores();
+            const StaticViewModel::StoresRead read = co_await StaticViewModel::TryGetStores();
+            setIsLoading(false);
+            setLoadStatus(failureLine(read, address));
+            const ListPtr<StoreTreeViewModel>& stores = read.Stores.Value;
             if (!stores)
                 throw std::runtime_error("The service sent no store list");
             for (const auto& store : *stores) {
-                pointStoreContextAt(*store);
+                PointStoreContextAt(*store);
                 startLoaders(store);
                 setWarehouseSwitch(*store);
                 store->setIcon(glyph(StoreGlyph));
-                stores_->push_back(store);
+                stores_->insert(place(), store);
                 if (!store->DocumentStoreProc()) {
                     try {
                         store->setDocumentStoreProc(
@@ -114,11 +162,17 @@ QCoro::Task<> MainPageViewModel::GetStores() {
                     }
                 }
             }
-        } catch (const std::exception&) {
-            // the stores listed so far stay; the menu is closed as usual
+        } catch (const std::exception& e) {
+            // The stores listed so far stay; the menu is closed as usual.
+            setIsLoading(false);
+            if (!loadStatus_)
+                setLoadStatus("The store list could not be loaded: " + std::string(e.what()));
         }
     }
 
+    // Once the user could choose, the load does not move the selection away from what was chosen.
+    if (fixedEntriesShown_)
+        co_return;
     stores_->push_back(fixedEntry(WizardLabel, WizardGlyph, -1));
     setSelectedStore(stores_->at(0));
 }

@@ -28,10 +28,27 @@ public:
     }
     void setSelectedConfigMenuItem(std::shared_ptr<StoreTreeViewModel> value);
 
+    // What the store-list load is doing or why it failed, one line; absent once the stores are in.
+    [[nodiscard]] const Text& LoadStatus() const { return loadStatus_; }
+    void setLoadStatus(Text value);
+    // True while the store list is being requested.
+    [[nodiscard]] bool IsLoading() const { return isLoading_; }
+    void setIsLoading(bool value);
+
+    // The fixed entries "Start" and "Wizzard", and "Settings", with "Start" selected: the shell shows them
+    // before it has read the stored settings. The load that follows puts the stores between them and
+    // leaves the selection to the user.
+    void ShowFixedEntries();
+
     // Builds both menus once per run: "Start", the service's stores with their value lists started,
     // "Wizzard"; "Settings"; then selects "Start". Everything up to the store list request happens before
     // the call returns.
     QCoro::Task<> GetStores();
+
+    // The status lines of the store-list load.
+    static inline const std::string NotSetText =
+        "The service is not set yet: choose Settings and enter its address.";
+    static inline const std::string NoAnswerPrefix = "The service did not answer";
 
     // The labels of the fixed menu entries, which also tell them apart from the stores.
     static constexpr const char* StartLabel = "Start";
@@ -49,4 +66,7 @@ private:
     StoreList menuConfigItems_;
     std::shared_ptr<StoreTreeViewModel> selectedStore_;
     std::shared_ptr<StoreTreeViewModel> selectedConfigMenuItem_;
+    Text loadStatus_;
+    bool isLoading_ = false;
+    bool fixedEntriesShown_ = false;
 };

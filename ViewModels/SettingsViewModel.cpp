@@ -38,8 +38,18 @@ QCoro::Task<> SettingsViewModel::load(std::shared_ptr<Shared> shared) {
 
 QCoro::Task<> SettingsViewModel::save(std::shared_ptr<Shared> shared) {
     const SettingsViewModel& self = *shared->viewModel;
-    const std::optional<std::string> failure =
+    const std::optional<StoredSettings::WriteFailure> failure =
         co_await StoredSettings::Write(self.url_, self.user_, self.pass_);
-    if (shared->viewModel)
-        shared->viewModel->setError(failure);
+    SettingsViewModel* vm = shared->viewModel;
+    if (!vm)
+        co_return;
+    if (failure) {
+        vm->setConfirmation(std::nullopt);
+        vm->setError(failure->Message);
+        vm->setErrorDetail(failure->Detail);
+    } else {
+        vm->setError(std::nullopt);
+        vm->setErrorDetail(std::nullopt);
+        vm->setConfirmation(SavedText);
+    }
 }

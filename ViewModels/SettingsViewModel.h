@@ -22,6 +22,15 @@ public:
     // Why the last save did not store the password; absent after a save that did.
     [[nodiscard]] const Text& Error() const { return error_; }
     void setError(const Text& value) { set(error_, value, "Error"); }
+    // The credential store's own words on that failure.
+    [[nodiscard]] const Text& ErrorDetail() const { return errorDetail_; }
+    void setErrorDetail(const Text& value) { set(errorDetail_, value, "ErrorDetail"); }
+    // Says that the last save stored everything and when it takes effect; absent otherwise.
+    [[nodiscard]] const Text& Confirmation() const { return confirmation_; }
+    void setConfirmation(const Text& value) { set(confirmation_, value, "Confirmation"); }
+
+    static inline const std::string SavedText =
+        "The settings were saved. The client connects with them from its next start.";
 
     // Stores Url, User and Pass. A click while the stored settings are still being read is carried out once
     // they are in.
@@ -43,5 +52,7 @@ private:
     Text user_;
     Text pass_;
     Text error_;
+    Text errorDetail_;
+    Text confirmation_;
     std::shared_ptr<Shared> shared_;
 };

@@ -180,8 +180,9 @@ std::pair<Text, Text> StaticViewModel::BearerHeader() {
     return {std::string("Authorization"), "Bearer " + TLToken.value_or(std::string())};
 }
 
-QCoro::Task<InformationModel> StaticViewModel::GetToken() {
-    InformationModel outcome;
+QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
+    TokenAttempt attempt;
+    InformationModel& outcome = attempt.Outcome;
     try {
         const ServiceRequest request(Platform::HttpMethod::Post(), "/token",
                                      "grant_type=password&Username=" + formValue(TLUser) +
@@ -190,18 +191,35 @@ QCoro::Task<InformationModel> StaticViewModel::GetToken() {
         RESTClient client;
         const std::string text = co_await request.Send(client);
         if (!text.empty() && client.ResponseCode == 200) {
-            TLToken = tokenFromReply(text);
+            try {
+                TLToken = tokenFromReply(text);
+            } catch (const Json::ReadError& e) {
+                attempt.Refusal = e.what();
+                throw;
+            }
             outcome.IsOK = true;
         } else {
             const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
             outcome.ErrorDescription =
                 "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
                 client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
+            attempt.Refusal = std::to_string(client.ResponseCode);
+            if (client.FailureMsg && !client.FailureMsg->empty())
+                *attempt.Refusal += " " + *client.FailureMsg;
+            if (Platform::IsSuccessStatus(client.ResponseCode))
+                *attempt.Refusal += ", without a token";
         }
     } catch (const std::exception& e) {
         outcome.ErrorDescription = std::string(e.what());
+        if (!attempt.Refusal)
+            attempt.NoExchange = e.what();
     }
-    co_return outcome;
+    co_return attempt;
+}
+
+QCoro::Task<InformationModel> StaticViewModel::GetToken() {
+    TokenAttempt attempt = co_await TryGetToken();
+    co_return std::move(attempt.Outcome);
 }
 
 QCoro::Task<ListPtr<ComboModel>> StaticViewModel::GetPriceLists() {
@@ -242,6 +260,15 @@ QCoro::Task<ListPtr<ComboModelInt>> StaticViewModel::GetPaymentTerms() {
 }
 
 QCoro::Task<ListPtr<StoreTreeViewModel>> StaticViewModel::GetStores() {
-    co_await GetToken(); // whatever it yields, the list request follows with the token held now
-    co_return co_await ReadList<StoreTreeViewModel>(ServiceRequest::Read("/Store/All"));
+    StoresRead read = co_await TryGetStores();
+    co_return std::move(read.Stores.Value);
+}
+
+QCoro::Task<StaticViewModel::StoresRead> StaticViewModel::TryGetStores() {
+    StoresRead read;
+    // Whatever the token request yields, the list request follows with the token held now.
+    read.Token = co_await TryGetToken();
+    read.Stores =
+        co_await ServiceProtocol::TryReadList<StoreTreeViewModel>(ServiceRequest::Read("/Store/All"));
+    co_return read;
 }

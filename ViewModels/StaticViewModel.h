@@ -32,6 +32,14 @@ public:
     static inline EnERPType TL_STR_ERPTYPE = static_cast<EnERPType>(0);
     static inline Text TL_STR_ID;
 
+    // The token request and, when it yielded no token, how it failed: Refusal when the service answered
+    // ("401 Unauthorized"), NoExchange when the exchange could not complete (no service, no answer).
+    struct TokenAttempt {
+        InformationModel Outcome;
+        std::optional<std::string> Refusal;
+        std::optional<std::string> NoExchange;
+    };
+    static QCoro::Task<TokenAttempt> TryGetToken();
     static QCoro::Task<InformationModel> GetToken();
     static QCoro::Task<ListPtr<ComboModel>> GetPriceLists();
     static QCoro::Task<ListPtr<ComboModel>> GetBPs();
@@ -45,6 +53,12 @@ public:
 
     // The store menu: a new token (whatever its outcome), then every store of the service.
     static QCoro::Task<ListPtr<StoreTreeViewModel>> GetStores();
+    // The same, with how the token request and the list read went, for a shell that says why no store came.
+    struct StoresRead {
+        TokenAttempt Token;
+        ReadResult<ListPtr<StoreTreeViewModel>> Stores;
+    };
+    static QCoro::Task<StoresRead> TryGetStores();
 
     // Commands on one store. The store is shared so that it outlives a command nobody waits for.
     static QCoro::Task<bool> SaveSettings(std::shared_ptr<StoreTreeViewModel> pStore);

@@ -3,6 +3,7 @@
 #include "DataModel/Json.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "ViewModels/StoreContext.h"
 
 #include <functional>
 
@@ -62,7 +63,7 @@ void StoreTreeViewModel::setWarehouseLevel(int level, const char* name) {
         if (value == static_cast<Int32>(column))                                                             \
             return;                                                                                          \
         column = static_cast<Int16>(value);                                                                  \
-        Platform::StartWithoutWaiting(GetOrderFields(static_cast<EnDocuments>(column), kind));               \
+        Platform::StartWithoutWaiting(ReloadOrderFields(static_cast<EnDocuments>(column), kind));            \
         NotifyPropertyChanged(std::string(#name));                                                           \
     }
 TL_STORE_VIEW_MEMBERS(TL_DEFINE_PLAIN, TL_DEFINE_SELECT, TL_DEFINE_NOTIFY, TL_DEFINE_SWITCH, TL_DEFINE_INDEX)
@@ -136,6 +137,12 @@ QCoro::Task<> StoreTreeViewModel::GetOrderFields(EnDocuments pDocument, Int32 pT
     return fill<ComboModel>(std::move(read),
                             {{&StoreTreeViewModel::setOrderFieldsModelCollection,
                               &StoreTreeViewModel::setSelectedOrderFieldsModel, &TL_STORES::TL_STR_OR_CFD}});
+}
+
+QCoro::Task<> StoreTreeViewModel::ReloadOrderFields(EnDocuments pDocument, Int32 pType) {
+    // The request is built before the call returns, so it carries this store's database.
+    const StoreContextOf ownContext(*this);
+    return GetOrderFields(pDocument, pType);
 }
 
 QCoro::Task<> StoreTreeViewModel::GetTaxCodesFields() {

@@ -117,6 +117,8 @@ public:
 
 private:
     template <class E> struct Use;
+    // GetOrderFields for this store's own company database, whatever store the facade's context holds.
+    QCoro::Task<> ReloadOrderFields(EnDocuments pDocument, Int32 pType);
     template <class E> QCoro::Task<> fill(QCoro::Task<ListPtr<E>> read, std::vector<Use<E>> uses);
     template <class E>
     void select(Ref<E>& held, Ref<E> value, decltype(E::Code) TL_STORES::*column, const char* name);

@@ -36,15 +36,22 @@ QCoro::Task<StoredSettings::Values> StoredSettings::Read() {
                      stored.Password ? *stored.Password : valueOf(container, "Pass")};
 }
 
-QCoro::Task<std::optional<std::string>> StoredSettings::Write(Text url, Text user, Text pass) {
+QCoro::Task<std::optional<StoredSettings::WriteFailure>> StoredSettings::Write(Text url, Text user,
+                                                                               Text pass) {
     auto container = Platform::LocalSettingsContainer::Create(containerName);
     container.SetValue("URL", url.value_or(""));
     container.SetValue("User", user.value_or(""));
     const auto store = Platform::CurrentCredentialStore();
     const std::optional<std::string> failure =
         co_await store->WritePassword(credentialService, credentialKey, pass.value_or(""));
-    if (failure)
-        co_return "The password was not saved: " + *failure + ".";
+    if (failure) {
+        std::string message = "The password was not saved: the desktop's keyring is not available or locked.";
+        // A password given in plain form before the keyring was used still logs in.
+        const std::optional<std::string> plain = container.Value("Pass");
+        if (plain && !plain->empty() && *plain != NotGiven)
+            message += " The old password is still in use.";
+        co_return WriteFailure{std::move(message), *failure};
+    }
     container.SetValue("Pass", "");
     co_return std::nullopt;
 }

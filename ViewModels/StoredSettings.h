@@ -17,6 +17,12 @@ public:
         std::string Pass;
     };
 
+    // Why the password was not saved: one plain line, and the credential store's own words for the detail.
+    struct WriteFailure {
+        std::string Message;
+        std::string Detail;
+    };
+
     static inline const std::string NotGiven = "Please Specify";
 
     static void EnsureContainer();
@@ -37,5 +43,5 @@ public:
     // An absent value is stored as the empty text. When the credential store cannot take the password, the
     // password stored before stays as it was, address and user are written all the same, and the result
     // says that the password was not saved and why; it is absent when everything was saved.
-    [[nodiscard]] static QCoro::Task<std::optional<std::string>> Write(Text url, Text user, Text pass);
+    [[nodiscard]] static QCoro::Task<std::optional<WriteFailure>> Write(Text url, Text user, Text pass);
 };

@@ -46,9 +46,38 @@ MainPage::MainPage() {
     StoredSettings::EnsureContainer();
     InitializeComponent();
     MainPageFrame = ui->MyFrame;
+    // A window that is about to be painted is painted first, bare; one that is hidden or minimised, or
+    // whose paint does not come, does not wait for it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || window()->isMinimized())
+            Start();
+    });
+    QTimer::singleShot(FirstPaintPatience, this, [this] { Start(); });
 }
 
-MainPage::~MainPage() = default;
+void MainPage::paintEvent(QPaintEvent* event) {
+    Page::paintEvent(event);
+    if (!started_)
+        QTimer::singleShot(0, this, [this] { Start(); });
+}
+
+void MainPage::Start() {
+    if (std::exchange(started_, true))
+        return;
+    viewModel->ShowFixedEntries();
+    // The menus' lists exist only now; bindings already applied showed none.
+    if (Bindings->IsInitialized())
+        Bindings->Update();
+    // Reading the stored settings loads the credential store's library and waits for the desktop's
+    // keyring: the fixed entries and the start page are shown before.
+    QTimer::singleShot(0, this,
+                       [this] { Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel)); });
+}
+
+MainPage::~MainPage() {
+    if (loadStateSubscription_)
+        viewModel->PropertyChanged.Unsubscribe(*loadStateSubscription_);
+}
 
 void MainPage::InitializeComponent() {
     viewModel = std::make_shared<MainPageViewModel>();
@@ -76,16 +105,37 @@ void MainPage::InitializeComponent() {
     connect(ui->IconConfigListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { IconsSettingsListView_SelectionChanged(); });
     connect(ui->HamburgerButton, &QToolButton::clicked, this, [this] { HamburgerButton_Click(); });
+
+    Bindings->Add(Binding{"LoadStatus", Property([vm] { return vm->LoadStatus(); }),
+                          Platform::TextOf(ui->LoadStatusText)});
+    connect(ui->OpenSettingsButton, &QPushButton::clicked, this, [this] { OpenSettingsButton_Click(); });
+    // Subscribed after the bindings, so that the status line holds its new text when its area is laid out.
+    Loading.Subscribe([this] {
+        loadStateSubscription_ =
+            viewModel->PropertyChanged.Subscribe([this](const void*, const std::optional<std::string>& name) {
+                if (!name || name->empty() || *name == "LoadStatus" || *name == "IsLoading")
+                    ShowLoadState();
+            });
+        ShowLoadState();
+    });
+    ShowLoadState();
 }
 
-void MainPage::paintEvent(QPaintEvent* event) {
-    Page::paintEvent(event);
-    if (std::exchange(painted_, true))
-        return;
-    // Reading the stored settings loads the credential store's library and reaches the desktop's keyring,
-    // which would hold back the window: they are read as soon as the shell has been painted once.
-    QTimer::singleShot(0, this,
-                       [this] { Platform::StartWithoutWaiting(FillContextAndLoadMenus(viewModel, this)); });
+void MainPage::ShowLoadState() {
+    const bool open = ui->MySplitView->IsPaneOpen();
+    const bool said = viewModel->LoadStatus().has_value();
+    ui->LoadStatusArea->setVisible(open && (said || viewModel->IsLoading()));
+    ui->LoadBusy->setVisible(viewModel->IsLoading());
+    ui->OpenSettingsButton->setVisible(said && !viewModel->IsLoading());
+}
+
+void MainPage::OpenSettingsButton_Click() {
+    Bindings->WriteBackPendingEdits();
+    // As a click on the entry: both menus' selections then reach the view model the usual way.
+    const QModelIndex settings = configMenu_->index(0);
+    if (settings.isValid())
+        ui->IconConfigListView->selectionModel()->setCurrentIndex(settings,
+                                                                  QItemSelectionModel::ClearAndSelect);
 }
 
 void MainPage::BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection) {
@@ -94,20 +144,17 @@ void MainPage::BindMenu(QListView* menu, const MenuItems& items, const MenuSelec
                           Platform::SelectedItemOf(menu), BindingMode::TwoWay, "ObjectConverter"});
 }
 
-QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
-                                                QPointer<MainPage> page) {
+QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel) {
     const StoredSettings::Values stored = co_await StoredSettings::Read();
     StaticViewModel::TLUrl = stored.Url;
     StaticViewModel::TLUser = stored.User;
     StaticViewModel::TLPass = stored.Pass;
     Platform::StartWithoutWaiting(viewModel->GetStores());
-    // The menus' lists exist only now; bindings already applied showed none.
-    if (page && page->Bindings->IsInitialized())
-        page->Bindings->Update();
 }
 
 void MainPage::HamburgerButton_Click() {
     ui->MySplitView->SetIsPaneOpen(!ui->MySplitView->IsPaneOpen());
+    ShowLoadState();
 }
 
 void MainPage::IconsListBox_SelectionChanged() {

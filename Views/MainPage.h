@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 #include <memory>
 
@@ -22,8 +23,9 @@ class MainPage;
 namespace Views {
 
 // The shell: the store menu and the configuration menu in a side pane, and the content frame in which
-// they open their pages. Lives for the whole run. The stored settings are read, and the menus loaded,
-// once it has been painted.
+// they open their pages. Lives for the whole run. Its fixed menu entries and the start page show as soon
+// as the bare shell has been painted (at once when it is not to be painted); then the stored settings are
+// read and the stores loaded.
 class MainPage final : public Platform::Page {
 public:
     MainPage();
@@ -38,6 +40,11 @@ public:
     void HamburgerButton_Click();
     void IconsListBox_SelectionChanged();
     void IconsSettingsListView_SelectionChanged();
+    // The settings entry beside a line that says why no store came.
+    void OpenSettingsButton_Click();
+
+    // How long the shell waits for its first paint before it shows its menus all the same.
+    static constexpr int FirstPaintPatience = 500; // ms
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,15 +65,19 @@ private:
 
     void InitializeComponent();
     void BindMenu(QListView* menu, const MenuItems& items, const MenuSelection& selection);
-    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel,
-                                                 QPointer<MainPage> page);
+    static QCoro::Task<> FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel);
+    // The busy bar, the status line and the settings entry beside it follow the load.
+    void ShowLoadState();
+    // The fixed entries, then the reading of the stored settings and the load; once.
+    void Start();
 
     std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
     std::shared_ptr<MainPageViewModel> viewModel;
     std::unique_ptr<Ui::MainPage> ui;
     MenuModel* configMenu_ = nullptr;
     std::unique_ptr<Platform::BindingSet> Bindings;
-    bool painted_ = false;
+    std::optional<Platform::PropertyChangedEvent::Token> loadStateSubscription_;
+    bool started_ = false;
 };
 
 } // namespace Views

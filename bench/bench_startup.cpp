@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         const auto failure = TestSupport::Await(StoredSettings::Write(
             StoredSettings::NotGiven, StoredSettings::NotGiven, std::string("bench-pw")));
         if (failure) {
-            std::fprintf(stderr, "%s\n", failure->c_str());
+            std::fprintf(stderr, "%s\n", failure->Message.c_str());
             return 1;
         }
     }

@@ -4,6 +4,12 @@
 # never touched; the sample service stops when the client exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Without a display the window could not open; say so before the build takes its minutes.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "run.sh: on a machine without one, start it on a virtual display: xvfb-run -a bash scripts/run.sh" >&2
+  exit 1
+fi
 bash scripts/build.sh
 
 demo=$(mktemp -d)

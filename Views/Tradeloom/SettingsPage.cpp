@@ -21,9 +21,21 @@ SettingsPage::SettingsPage()
                           Platform::PasswordOf(ui->PassBox), BindingMode::TwoWay});
     Bindings->Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),
                           Platform::TextOf(ui->ErrorText), BindingMode::TwoWay});
-    connect(ui->SaveButton, &QPushButton::clicked, this, [this] { viewModel->Button_Click(ui->SaveButton); });
+    Bindings->Add(Binding{"ErrorDetail", Property([vm] { return vm->ErrorDetail(); }),
+                          Platform::TextOf(ui->ErrorDetailText)});
+    Bindings->Add(Binding{"Confirmation", Property([vm] { return vm->Confirmation(); }),
+                          Platform::TextOf(ui->ConfirmationText)});
+    connect(ui->SaveButton, &QPushButton::clicked, this, [this] { Save(); });
+    // A page is no dialog: Return in a box saves, as the button does.
+    for (QLineEdit* box : {ui->UrlBox, ui->UserBox, ui->PassBox})
+        connect(box, &QLineEdit::returnPressed, this, [this] { Save(); });
 }
 
 SettingsPage::~SettingsPage() = default;
+
+void SettingsPage::Save() {
+    Bindings->WriteBackPendingEdits();
+    viewModel->Button_Click(ui->SaveButton);
+}
 
 } // namespace Views::Tradeloom

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] const std::shared_ptr<SettingsViewModel>& ViewModel() const { return viewModel; }
 
 private:
+    // The button's command: what is typed in the box that still has the focus is saved too.
+    void Save();
+
     std::shared_ptr<SettingsViewModel> viewModel;
     std::unique_ptr<Ui::SettingsPage> ui;
     std::unique_ptr<Platform::BindingSet> Bindings;

@@ -95,9 +95,10 @@ private Q_SLOTS:
 
     void viewsShowTheListAsItChanges() {
         const auto list = rows({"a"});
-        auto* model = new Model(list, [](const Row& r) { return r.name; });
         QListView view;
         QComboBox combo;
+        auto* model = new Model(
+            list, [](const Row& r) { return r.name; }, &view);
         view.setModel(model);
         combo.setModel(model);
         list->push_back(row("b"));

@@ -2,6 +2,9 @@
 
 #include "tests/Settings/SettingsSandbox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +74,32 @@ private Q_SLOTS:
     void writtenValueIsOnDiskAtOnce() {
         LocalSettingsContainer::Create("Tradeloom").SetValue("User", "admin");
         QVERIFY(TestSupport::SettingsSandbox::FileContents().contains("User=admin"));
+    }
+
+    // The file may hold a password given in plain form.
+    void fileIsReadableByItsOwnerOnly_data() {
+        QTest::addColumn<bool>("existedOpen");
+        QTest::newRow("created") << false;
+        QTest::newRow("made readable by all before") << true;
+    }
+    void fileIsReadableByItsOwnerOnly() {
+        QFETCH(bool, existedOpen);
+        const QString path = LocalSettingsContainer::FilePath();
+        if (existedOpen) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Tradeloom]\nPass=old-plain-pw\n");
+            file.close();
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther));
+        }
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        LocalSettingsContainer::Create("Tradeloom").SetValue("URL", "http://a");
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+        LocalSettingsContainer::Create("Tradeloom").SetValue("User", "admin");
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+        QCOMPARE(LocalSettingsContainer::Create("Tradeloom").Value("URL"), Text("http://a"));
     }
 };
 

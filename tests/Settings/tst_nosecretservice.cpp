@@ -43,8 +43,11 @@ private Q_SLOTS:
         vm.setPass("Kw7-never-on-disk");
         vm.Button_Click();
         QTRY_VERIFY(vm.Error());
-        QVERIFY2(vm.Error()->starts_with("The password was not saved: "), vm.Error()->c_str());
-        qInfo("Error: %s", vm.Error()->c_str());
+        QCOMPARE(vm.Error(),
+                 Text("The password was not saved: the desktop's keyring is not available or locked. "
+                      "The old password is still in use."));
+        QVERIFY(vm.ErrorDetail() && !vm.ErrorDetail()->empty());
+        qInfo("Detail: %s", vm.ErrorDetail()->c_str());
 
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service"));
         QCOMPARE(SettingsSandbox::Value("User"), Text("admin"));

@@ -53,7 +53,9 @@ private Q_SLOTS:
         QTRY_COMPARE(vm.Url(), Text("http://old"));
         vm.setPass("Kw7-never-on-disk");
         vm.Button_Click();
-        QTRY_COMPARE(vm.Error(), Text("The password was not saved: the credential store did not answer."));
+        QTRY_COMPARE(vm.Error(),
+                     Text("The password was not saved: the desktop's keyring is not available or locked."));
+        QCOMPARE(vm.ErrorDetail(), Text("the credential store did not answer"));
         QVERIFY(!SettingsSandbox::FileContents().contains("Kw7-never-on-disk"));
     }
 };

@@ -8,6 +8,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/RaisedNames.h"
 #include "tests/support/ServiceContext.h"
+#include "tests/support/StoreLoads.h"
 
 #include <QTest>
 
@@ -38,6 +39,19 @@ QByteArray store(const char* id, const char* db, const char* name, const char* m
 
 } // namespace
 
+// A line ending in "..." gives how it starts.
+void checkStatusLine(const Text& shown, const QString& expected) {
+    if (expected.isEmpty()) {
+        QCOMPARE(shown, Text());
+    } else if (expected.endsWith("...") && !expected.startsWith("Connecting")) {
+        QVERIFY(shown);
+        QVERIFY2(QString::fromStdString(*shown).startsWith(expected.chopped(3)), shown->c_str());
+        QVERIFY(shown->size() > static_cast<std::size_t>(expected.size()));
+    } else {
+        QCOMPARE(shown, Text(expected.toStdString()));
+    }
+}
+
 class MainPageViewModelTest : public QObject {
     Q_OBJECT
     FakeService fake;
@@ -51,11 +65,15 @@ class MainPageViewModelTest : public QObject {
         fake.Script("POST", "/token", FakeReply(200, J("{'access_token':'TOKEN','token_type':'bearer'}")));
     }
 
+    // The view model of the test's menu load, whose store loads the test waits for at its end.
+    std::shared_ptr<MainPageViewModel> loaded_;
+
     std::shared_ptr<MainPageViewModel> loadWith(const QByteArray& storeList) {
         scriptValueLists();
         fake.Script("GET", "/Store/All", FakeReply(200, storeList));
         auto vm = std::make_shared<MainPageViewModel>();
         Await(vm->GetStores());
+        loaded_ = vm;
         return vm;
     }
 
@@ -63,6 +81,11 @@ private Q_SLOTS:
     void init() {
         fake.Reset();
         TestSupport::ResetServiceContext(fake.BaseUrl());
+    }
+    void cleanup() {
+        if (loaded_)
+            TestSupport::WaitForStoreLoads(*loaded_);
+        loaded_.reset();
     }
 
     void unsetAddressGivesFixedEntriesWithoutRequests() {
@@ -74,7 +97,10 @@ private Q_SLOTS:
         QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
         QCOMPARE(labels(vm->MenuConfigItems()), QStringList({"Settings"}));
         QCOMPARE(vm->SelectedStore().get(), vm->Stores()->at(0).get());
-        QCOMPARE(raised.names, QStringList({"SelectedStore"}));
+        QCOMPARE(raised.names, QStringList({"LoadStatus", "SelectedStore"}));
+        QCOMPARE(vm->LoadStatus(),
+                 Text("The service is not set yet: choose Settings and enter its address."));
+        QVERIFY(!vm->IsLoading());
         QTest::qWait(20);
         QCOMPARE(fake.Requests().size(), std::size_t(0));
     }
@@ -97,15 +123,20 @@ private Q_SLOTS:
     void emptyOrFailedListGivesFixedEntries_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no store") << 200 << QByteArray("[]");
-        QTest::newRow("failure status") << 500 << QByteArray("{\"Message\":\"down\"}");
-        QTest::newRow("null") << 200 << QByteArray("null");
-        QTest::newRow("unreadable") << 200 << QByteArray("[{\"TL_STR_WH_LEVL\":null}]");
-        QTest::newRow("dropped") << -1 << QByteArray();
+        QTest::addColumn<QString>("line"); // the status line, or how it starts ("..." at its end)
+        const QString notLoaded = "The store list could not be loaded: ";
+        QTest::newRow("no store") << 200 << QByteArray("[]") << QString();
+        QTest::newRow("failure status") << 500 << QByteArray("{\"Message\":\"down\"}")
+                                        << notLoaded + "The service answered 500 Internal Server Error";
+        QTest::newRow("null") << 200 << QByteArray("null")
+                              << notLoaded + "The service sent null where a list was due";
+        QTest::newRow("unreadable") << 200 << QByteArray("[{\"TL_STR_WH_LEVL\":null}]") << notLoaded + "...";
+        QTest::newRow("dropped") << -1 << QByteArray() << notLoaded + "...";
     }
     void emptyOrFailedListGivesFixedEntries() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, line);
         fake.Script("POST", "/token", FakeReply(200, J("{'access_token':'T1'}")));
         fake.Script("GET", "/Store/All", status < 0 ? FakeReply::Dropped() : FakeReply(status, body));
         StaticViewModel::TL_STR_SAP_C_DB = "UNCHANGED";
@@ -115,6 +146,59 @@ private Q_SLOTS:
         QCOMPARE(fake.RequestsTo("/token").size(), std::size_t(1));
         QVERIFY(!fake.RequestsTo("/Store/All").empty());
         QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("UNCHANGED"));
+        QVERIFY(!vm->IsLoading());
+        checkStatusLine(vm->LoadStatus(), line);
+    }
+
+    // Why no store came, one line, with the login and the address as they were tried.
+    void failedLoginOrAbsentServiceIsSaidInOneLine_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused login") << "401";
+        QTest::newRow("closed port") << "closed";
+    }
+    void failedLoginOrAbsentServiceIsSaidInOneLine() {
+        QFETCH(QString, failure);
+        QString line;
+        if (failure == "401") {
+            fake.ScriptRefusedLogin();
+            line = "The service refused the login: 401 Unauthorized";
+        } else {
+            const std::string closed = FakeService::ClosedAddress();
+            StaticViewModel::TLUrl = closed;
+            line = QString::fromStdString("No service at " + closed + ": ...");
+        }
+        auto vm = std::make_shared<MainPageViewModel>();
+        TestSupport::RaisedNames raised(*vm);
+        auto load = vm->GetStores();
+        QVERIFY(vm->IsLoading());
+        QCOMPARE(vm->LoadStatus(), Text("Connecting to " + *StaticViewModel::TLUrl + "..."));
+        Await(std::move(load));
+        QVERIFY(!vm->IsLoading());
+        checkStatusLine(vm->LoadStatus(), line);
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(raised.names,
+                 QStringList({"LoadStatus", "IsLoading", "IsLoading", "LoadStatus", "SelectedStore"}));
+    }
+
+    // The shell shows the fixed entries first; the load then puts the stores between them and leaves the
+    // selection to the user.
+    void storesGoBetweenFixedEntriesShownBefore() {
+        scriptValueLists();
+        fake.Script("GET", "/Store/All", FakeReply(200, "[" + store("1", "DB_A", "Alpha") + "]"));
+        auto vm = std::make_shared<MainPageViewModel>();
+        vm->ShowFixedEntries();
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(labels(vm->MenuConfigItems()), QStringList({"Settings"}));
+        QCOMPARE(vm->SelectedStore().get(), vm->Stores()->at(0).get());
+        const StoreList stores = vm->Stores();
+        vm->setSelectedStore(nullptr);
+        vm->setSelectedConfigMenuItem(vm->MenuConfigItems()->at(0));
+        Await(vm->GetStores());
+        QCOMPARE(vm->Stores(), stores);
+        QCOMPARE(labels(vm->Stores()), QStringList({"Start", "Alpha", "Wizzard"}));
+        QVERIFY(!vm->SelectedStore());
+        QCOMPARE(vm->LoadStatus(), Text());
+        loaded_ = vm;
     }
 
     void listRequestCarriesTheNewTokenOrNoneAfterAFailedTokenRequest() {
@@ -152,6 +236,45 @@ private Q_SLOTS:
         QCOMPARE(*alpha->DefaultAccountCustomerCollection()->at(0)->Code, std::string("DB_A"));
         QCOMPARE(*beta->FreightModelCollection()->at(0)->Code, std::string("DB_B"));
         QCOMPARE(QString::fromStdString(*alpha->Icon()), QString(QChar(0xE719)));
+    }
+
+    // A store's document-kind reload asks for its own company database, whichever store the facade's
+    // context names at that moment: while its JSON is read, and later on the store page.
+    void documentKindReloadsAskForTheStoresOwnDatabase() {
+        const char* kind = ",\"TL_STR_OR_DTU\":0,\"SelectedIndexDocForStatusUpdate\":5";
+        auto vm =
+            loadWith("[" + store("1", "DB_A", "Alpha", kind) + "," + store("2", "DB_B", "Beta", kind) + "]");
+        const auto alpha = vm->Stores()->at(1);
+        // No reply has come yet: each list that arrives from now on is announced.
+        TestSupport::RaisedNames alphaLists(*alpha);
+        TestSupport::RaisedNames betaLists(*vm->Stores()->at(2));
+        QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
+        alpha->setSelectedIndexDocForStatusUpdatePayment(6);
+        QCOMPARE(*StaticViewModel::TL_STR_SAP_C_DB, std::string("DB_B"));
+        QCOMPARE(*StaticViewModel::TL_STR_ID, std::string("2"));
+
+        const auto databasesAskedFor = [this](const QByteArray& documentKind) {
+            QStringList databases;
+            for (const auto& r : fake.RequestsTo("/SAP/GetOrderFields"))
+                if (r.QueryValue("pData") == documentKind)
+                    databases << QString::fromUtf8(r.QueryValue("prmDB").value_or("?"));
+            databases.sort();
+            return databases;
+        };
+        QTRY_COMPARE(databasesAskedFor("DebitMemo"), QStringList({"DB_A"}));
+        // Each store's reload while it was read, and the menu load's kind-0 load of each.
+        QCOMPARE(databasesAskedFor("CreditMemo"), QStringList({"DB_A", "DB_A", "DB_B", "DB_B"}));
+        QTRY_VERIFY(alpha->DocTypeForStatusUpdateCollectionPayment() &&
+                    alpha->DocTypeForStatusUpdateCollectionPayment()->size() == 1);
+        QCOMPARE(*alpha->DocTypeForStatusUpdateCollectionPayment()->at(0)->Code, std::string("DB_A"));
+        // Every load of the two kinds has come back, the overlapping ones included.
+        const auto arrived = [](const TestSupport::RaisedNames& raised, const char* list) {
+            return raised.names.count(QString::fromLatin1(list));
+        };
+        QTRY_COMPARE(arrived(alphaLists, "DocTypeForStatusUpdateCollection"), 2);
+        QTRY_COMPARE(arrived(betaLists, "DocTypeForStatusUpdateCollection"), 2);
+        QTRY_COMPARE(arrived(alphaLists, "DocTypeForStatusUpdateCollectionPayment"), 2);
+        QTRY_COMPARE(arrived(betaLists, "DocTypeForStatusUpdateCollectionPayment"), 1);
     }
 
     void warehouseLevelSetsItsSwitch_data() {

@@ -1,10 +1,10 @@
 #include "ViewModels/SettingsViewModel.h"
 #include "ViewModels/StoredSettings.h"
 
+#include "tests/Settings/GatedStore.h"
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/Await.h"
 
-#include <QCoro/QCoroSignal>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 using TestSupport::Await;
+using TestSupport::GatedStore;
 using TestSupport::SettingsSandbox;
 
 namespace {
@@ -23,28 +24,6 @@ struct Notifications {
             [this](const void*, const Text& name) { names.push_back(name.value_or("")); });
     }
     std::vector<std::string> names;
-};
-
-// Stands in front of another store and answers reads only once its gate has opened.
-class GatedStore final : public Platform::CredentialStore {
-public:
-    explicit GatedStore(Platform::CredentialStore& inner) : inner_(inner) { gate.setSingleShot(true); }
-
-    QTimer gate;
-    bool answered = false;
-
-    QCoro::Task<Platform::CredentialRead> ReadPassword(QString s, QString k) override {
-        co_await qCoro(&gate, &QTimer::timeout);
-        auto read = co_await inner_.ReadPassword(s, k);
-        answered = true;
-        co_return read;
-    }
-    QCoro::Task<std::optional<std::string>> WritePassword(QString s, QString k, std::string p) override {
-        return inner_.WritePassword(s, k, std::move(p));
-    }
-
-private:
-    Platform::CredentialStore& inner_;
 };
 
 using Getter = const Text& (SettingsViewModel::*)() const;
@@ -129,7 +108,7 @@ private Q_SLOTS:
         auto gated = gateReads();
         SettingsViewModel vm;
         Notifications seen(vm);
-        gated->gate.start(0);
+        gated->Open();
         QTRY_COMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass"}));
     }
 
@@ -175,7 +154,10 @@ private Q_SLOTS:
         vm.setPass("new-secret-pw");
         sandbox_->Memory().SetFailure("no credential store is available");
         vm.Button_Click();
-        QCOMPARE(vm.Error(), Text("The password was not saved: no credential store is available."));
+        QCOMPARE(vm.Error(),
+                 Text("The password was not saved: the desktop's keyring is not available or locked."));
+        QCOMPARE(vm.ErrorDetail(), Text("no credential store is available"));
+        QCOMPARE(vm.Confirmation(), Text());
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service"));
         QCOMPARE(SettingsSandbox::Value("Pass"), Text("Please Specify"));
         QVERIFY(!SettingsSandbox::FileContents().contains("new-secret-pw"));
@@ -183,8 +165,12 @@ private Q_SLOTS:
         sandbox_->Memory().SetFailure(std::nullopt);
         vm.Button_Click();
         QCOMPARE(vm.Error(), Text());
+        QCOMPARE(vm.ErrorDetail(), Text());
+        QCOMPARE(vm.Confirmation(),
+                 Text("The settings were saved. The client connects with them from its next start."));
         QCOMPARE(sandbox_->StoredPassword(), Text("new-secret-pw"));
-        QCOMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass", "Error", "Error"}));
+        QCOMPARE(seen.names, (std::vector<std::string>{"Url", "User", "Pass", "Error", "ErrorDetail", "Error",
+                                                       "ErrorDetail", "Confirmation"}));
     }
 
     // The store may take its time; what is typed and clicked meanwhile is not lost.
@@ -195,7 +181,7 @@ private Q_SLOTS:
         vm.setPass("typed-pw");
         vm.Button_Click();
         QCOMPARE(vm.Url(), Text());
-        gated->gate.start(0);
+        gated->Open();
         QTRY_COMPARE(vm.Url(), Text("http://service"));
         QCOMPARE(vm.User(), Text("admin"));
         QCOMPARE(vm.Pass(), Text("typed-pw"));
@@ -211,7 +197,7 @@ private Q_SLOTS:
             SettingsViewModel vm;
             vm.Button_Click();
         }
-        gated->gate.start(0);
+        gated->Open();
         QTRY_VERIFY(gated->answered);
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service"));
     }

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, passBefore);
         StoredSettings::EnsureContainer();
         SettingsSandbox::SetValue("Pass", passBefore.toStdString());
-        QCOMPARE(Await(StoredSettings::Write("http://service:8080", "admin", "s3cret-pw")), Text());
+        QVERIFY(!Await(StoredSettings::Write("http://service:8080", "admin", "s3cret-pw")));
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://service:8080"));
         QCOMPARE(SettingsSandbox::Value("User"), Text("admin"));
         QCOMPARE(SettingsSandbox::Value("Pass"), Text(""));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(Text, pass);
         QFETCH(QStringList, expected);
         StoredSettings::EnsureContainer();
-        QCOMPARE(Await(StoredSettings::Write(url, user, pass)), Text());
+        QVERIFY(!Await(StoredSettings::Write(url, user, pass)));
         const auto read = Await(StoredSettings::Read());
         QCOMPARE(QString::fromStdString(read.Url), expected[0]);
         QCOMPARE(QString::fromStdString(read.User), expected[1]);
@@ -144,14 +144,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("passBefore");
         QTest::addColumn<bool>("entryBefore");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first save") << "Please Specify" << false << "Please Specify";
-        QTest::newRow("plain password of old") << "old-plain-pw" << false << "old-plain-pw";
-        QTest::newRow("password in store") << "" << true << "old-stored-pw";
+        QTest::addColumn<bool>("oldStillInUse"); // said when the file holds a plain password
+        QTest::newRow("first save") << "Please Specify" << false << "Please Specify" << false;
+        QTest::newRow("plain password of old") << "old-plain-pw" << false << "old-plain-pw" << true;
+        QTest::newRow("password in store") << "" << true << "old-stored-pw" << false;
     }
     void unusableStoreKeepsEarlierPasswordAndSaysSo() {
         QFETCH(QString, passBefore);
         QFETCH(bool, entryBefore);
         QFETCH(QString, expected);
+        QFETCH(bool, oldStillInUse);
         StoredSettings::EnsureContainer();
         SettingsSandbox::SetValue("Pass", passBefore.toStdString());
         if (entryBefore)
@@ -159,8 +161,13 @@ private Q_SLOTS:
                                                             "old-stored-pw")));
         sandbox_->Memory().SetFailure(unavailable);
 
-        QCOMPARE(Await(StoredSettings::Write("http://new", "new-user", "new-secret-pw")),
-                 Text("The password was not saved: no credential store is available."));
+        const auto failure = Await(StoredSettings::Write("http://new", "new-user", "new-secret-pw"));
+        QVERIFY(failure);
+        std::string message = "The password was not saved: the desktop's keyring is not available or locked.";
+        if (oldStillInUse)
+            message += " The old password is still in use.";
+        QCOMPARE(failure->Message, message);
+        QCOMPARE(failure->Detail, std::string(unavailable));
 
         QCOMPARE(SettingsSandbox::Value("URL"), Text("http://new"));
         QCOMPARE(SettingsSandbox::Value("User"), Text("new-user"));

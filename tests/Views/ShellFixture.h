@@ -7,6 +7,7 @@
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/ServiceContext.h"
+#include "tests/support/StoreLoads.h"
 
 #include <QListView>
 #include <QTest>
@@ -72,6 +73,12 @@ public:
         (void)QTest::qWaitForWindowActive(Page.get());
         (void)QTest::qWaitFor([] { return StaticViewModel::TLUrl.has_value(); });
         return *Page;
+    }
+
+    // Waits for the store loads that the shell started, so that none outlives the test.
+    void Settle() const {
+        if (Page)
+            WaitForStoreLoads(*Page->ViewModel());
     }
 
     [[nodiscard]] QListView* StoreMenu() const { return Page->findChild<QListView*>("IconsListView"); }

@@ -11,6 +11,7 @@
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/Views/ShellFixture.h"
 #include "tests/support/ServiceContext.h"
+#include "tests/support/StoreLoads.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -131,6 +132,8 @@ private Q_SLOTS:
             const QRect icon(item.left() + 12, item.top() + (item.height() - 24) / 2, 24, 24);
             QVERIFY2(inkIn(shot, icon) > 20, qPrintable(QStringLiteral("no icon in row %1").arg(row)));
         }
+        const auto* root = dynamic_cast<Platform::Frame*>(app.Window().Content());
+        TestSupport::WaitForStoreLoads(*dynamic_cast<Views::MainPage&>(*root->Content()).ViewModel());
     }
 
     // Kept in the build folder under the row's name: the page that a button of a sample store opens,

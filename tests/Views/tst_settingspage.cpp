@@ -17,9 +17,16 @@ struct Boxes {
     QLineEdit* pass;
     QPushButton* save;
     QLabel* error;
+    QLabel* detail;
+    QLabel* confirmation;
 };
 
+// Ways of starting the save without the typed box losing the focus first.
+enum class SaveBy { ReturnInBox, AccessKey, ScreenReaderClick };
+
 } // namespace
+
+Q_DECLARE_METATYPE(SaveBy)
 
 class SettingsPageTest : public QObject {
     Q_OBJECT
@@ -31,9 +38,11 @@ class SettingsPageTest : public QObject {
         page_->show();
         page_->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(page_.get())); }();
-        return Boxes{page_->findChild<QLineEdit*>("UrlBox"), page_->findChild<QLineEdit*>("UserBox"),
-                     page_->findChild<QLineEdit*>("PassBox"), page_->findChild<QPushButton*>("SaveButton"),
-                     page_->findChild<QLabel*>("ErrorText")};
+        return Boxes{
+            page_->findChild<QLineEdit*>("UrlBox"),       page_->findChild<QLineEdit*>("UserBox"),
+            page_->findChild<QLineEdit*>("PassBox"),      page_->findChild<QPushButton*>("SaveButton"),
+            page_->findChild<QLabel*>("ErrorText"),       page_->findChild<QLabel*>("ErrorDetailText"),
+            page_->findChild<QLabel*>("ConfirmationText")};
     }
 
     // Types as a person does: into the box that has the focus.
@@ -94,6 +103,43 @@ private Q_SLOTS:
         QCOMPARE(b.error->text(), QString());
     }
 
+    void typedTextIsSavedWhileItsBoxKeepsTheFocus_data() {
+        QTest::addColumn<SaveBy>("by");
+        QTest::addColumn<bool>("inUserBox"); // else in the address box
+        QTest::newRow("Return in the address box") << SaveBy::ReturnInBox << false;
+        QTest::newRow("Return in the user box") << SaveBy::ReturnInBox << true;
+        QTest::newRow("Alt+S") << SaveBy::AccessKey << false;
+        QTest::newRow("click() with the focus in the box") << SaveBy::ScreenReaderClick << true;
+    }
+    void typedTextIsSavedWhileItsBoxKeepsTheFocus() {
+        QFETCH(SaveBy, by);
+        QFETCH(bool, inUserBox);
+        storeSettings("https://old.example");
+        const Boxes b = open();
+        QTRY_COMPARE(b.url->text(), QStringLiteral("https://old.example"));
+        QLineEdit* box = inUserBox ? b.user : b.url;
+        box->selectAll();
+        typeInto(box, "https://new.example");
+        switch (by) {
+        case SaveBy::ReturnInBox:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case SaveBy::AccessKey:
+            QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+            break;
+        case SaveBy::ScreenReaderClick:
+            b.save->click();
+            break;
+        }
+        QVERIFY(box->hasFocus());
+        const std::string key = inUserBox ? "User" : "URL";
+        QTRY_COMPARE(SettingsSandbox::Value(key), std::optional<std::string>("https://new.example"));
+        QTRY_COMPARE(
+            b.confirmation->text(),
+            QStringLiteral("The settings were saved. The client connects with them from its next start."));
+        QCOMPARE(b.error->text(), QString());
+    }
+
     void typedButUnsavedValuesAreGoneWhenThePageOpensAgain() {
         storeSettings("https://svc.example");
         Boxes b = open();
@@ -109,8 +155,14 @@ private Q_SLOTS:
         const Boxes b = open();
         typeInto(b.pass, "pw");
         QTest::mouseClick(b.save, Qt::LeftButton);
-        QTRY_VERIFY(b.error->text().contains(QStringLiteral("no keyring")));
-        QVERIFY(!b.error->text().contains(QStringLiteral("pw")));
+        QTRY_COMPARE(
+            b.error->text(),
+            QStringLiteral("The password was not saved: the desktop's keyring is not available or locked."));
+        QCOMPARE(b.detail->text(), QStringLiteral("no keyring"));
+        QCOMPARE(b.confirmation->text(), QString());
+        QVERIFY(b.detail->font().pointSizeF() < b.error->font().pointSizeF());
+        for (const QLabel* label : {b.error, b.detail})
+            QVERIFY(!label->text().contains(QStringLiteral("pw")));
     }
 };
 

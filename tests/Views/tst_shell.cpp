@@ -4,9 +4,13 @@
 #include "Views/Tradeloom/SettingsPage.h"
 #include "Views/TradeloomStart.h"
 
+#include "tests/Settings/GatedStore.h"
 #include "tests/support/Fixtures.h"
 
 #include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QToolButton>
 
 using TestSupport::ClickEntry;
@@ -40,7 +44,10 @@ class ShellTest : public QObject {
 
 private Q_SLOTS:
     void init() { shell_ = std::make_unique<TestSupport::ShellFixture>(); }
-    void cleanup() { shell_.reset(); }
+    void cleanup() {
+        shell_->Settle();
+        shell_.reset();
+    }
 
     void firstRunCreatesTheSettingsAndCopiesThemUnasked() {
         QVERIFY(!SettingsSandbox::Value("URL"));
@@ -142,10 +149,127 @@ private Q_SLOTS:
         shell_->StoreServiceSettings();
         shell_->ScriptStores(J(twoStores), 400);
         shell_->Open();
-        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start"}));
+        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
         QVERIFY(ClickEntry(shell_->ConfigMenu(), "Settings"));
         QCOMPARE(shell_->ShownPage(), settingsPage);
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()),
+                     QStringList({"Start", "Alpine Outfitters", "Harbor Home", "Wizzard"}));
+        // The load does not take the user away from the page opened meanwhile.
+        QCOMPARE(shell_->ShownPage(), settingsPage);
+        QCOMPARE(SelectedLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
+    }
+
+    QLabel* statusLine() const { return shell_->Page->findChild<QLabel*>("LoadStatusText"); }
+    QPushButton* settingsButton() const {
+        return shell_->Page->findChild<QPushButton*>("OpenSettingsButton");
+    }
+
+    void fixedEntriesAndStartPageShowBeforeTheKeyringAnswers() {
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores));
+        auto gated = std::make_shared<TestSupport::GatedStore>(shell_->Sandbox.Store());
+        const auto previous = Platform::SetCurrentCredentialStore(gated);
+        shell_->Page = std::make_unique<Views::MainPage>();
+        shell_->Page->show();
+        QTRY_COMPARE(shell_->ShownPage(), startPage);
+        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(MenuLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
+        QVERIFY(!StaticViewModel::TLUrl);
+        gated->Open();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()),
+                     QStringList({"Start", "Alpine Outfitters", "Harbor Home", "Wizzard"}));
+        Platform::SetCurrentCredentialStore(previous);
+    }
+
+    void shellThatIsNotPaintedStillLoads_data() {
+        QTest::addColumn<bool>("minimised"); // else never shown
+        QTest::newRow("never shown") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void shellThatIsNotPaintedStillLoads() {
+        QFETCH(bool, minimised);
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores));
+        shell_->Page = std::make_unique<Views::MainPage>();
+        if (minimised)
+            shell_->Page->showMinimized();
+        const auto& vm = *shell_->Page->ViewModel();
+        QTRY_VERIFY(vm.Stores() && vm.Stores()->size() == 4);
+        QCOMPARE(shell_->Fake.RequestsTo("/Store/All").size(), std::size_t(1));
+    }
+
+    void menuSaysItIsConnectingWhileTheStoresLoad() {
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores), 400);
+        shell_->Open();
+        auto* busy = shell_->Page->findChild<QProgressBar*>("LoadBusy");
+        QTRY_VERIFY(busy->isVisible());
+        QCOMPARE(statusLine()->text(),
+                 QString::fromStdString("Connecting to " + shell_->Fake.BaseUrl() + "..."));
+        QVERIFY(!settingsButton()->isVisible());
+        QVERIFY(ClickEntry(shell_->ConfigMenu(), "Settings")); // not blocked meanwhile
         QTRY_COMPARE(MenuLabels(shell_->StoreMenu()).size(), 4);
+        QVERIFY(!busy->isVisible());
+        QVERIFY(!statusLine()->isVisible());
+        QCOMPARE(statusLine()->text(), QString());
+    }
+
+    void failedLoadIsSaidInTheMenuWithSettingsOneClickAway_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused login") << "401";
+        QTest::newRow("closed port") << "closed";
+        QTest::newRow("service not set") << "unset";
+    }
+    void failedLoadIsSaidInTheMenuWithSettingsOneClickAway() {
+        QFETCH(QString, failure);
+        QString line;
+        if (failure == "401") {
+            shell_->StoreServiceSettings();
+            shell_->Fake.ScriptRefusedLogin();
+            line = "The service refused the login: 401 Unauthorized";
+        } else if (failure == "closed") {
+            shell_->StoreServiceSettings();
+            const std::string closed = TestSupport::FakeService::ClosedAddress();
+            SettingsSandbox::SetValue("URL", closed);
+            line = QString::fromStdString("No service at " + closed + ": ");
+        } else {
+            line = "The service is not set yet: choose Settings and enter its address.";
+        }
+        shell_->Open();
+        QTRY_VERIFY(settingsButton()->isVisible());
+        QVERIFY(statusLine()->isVisible());
+        if (failure == "closed") {
+            QVERIFY2(statusLine()->text().startsWith(line), qPrintable(statusLine()->text()));
+            QVERIFY(statusLine()->text().size() > line.size());
+        } else {
+            QCOMPARE(statusLine()->text(), line);
+        }
+        QCOMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QCOMPARE(shell_->ShownPage(), startPage);
+        QTest::mouseClick(settingsButton(), Qt::LeftButton);
+        QCOMPARE(shell_->ShownPage(), settingsPage);
+        QCOMPARE(SelectedLabels(shell_->ConfigMenu()), QStringList({"Settings"}));
+        QVERIFY(SelectedLabels(shell_->StoreMenu()).isEmpty());
+    }
+
+    // Screen readers and a collapsed pane: every control and menu entry tells its name.
+    void menusAndTheirEntriesHaveNames() {
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J(twoStores));
+        shell_->Open();
+        QTRY_COMPARE(shell_->StoreMenu()->model()->rowCount(), 4);
+        QCOMPARE(shell_->Page->findChild<QToolButton*>("HamburgerButton")->accessibleName(),
+                 QStringLiteral("Show or hide the menu labels"));
+        QCOMPARE(shell_->StoreMenu()->accessibleName(), QStringLiteral("Stores"));
+        QCOMPARE(shell_->ConfigMenu()->accessibleName(), QStringLiteral("Configuration"));
+        QTest::mouseClick(shell_->Page->findChild<QToolButton*>("HamburgerButton"), Qt::LeftButton);
+        for (const QListView* menu : {shell_->StoreMenu(), shell_->ConfigMenu()})
+            for (int row = 0; row < menu->model()->rowCount(); ++row) {
+                const QModelIndex entry = menu->model()->index(row, 0);
+                QVERIFY(!entry.data().toString().isEmpty());
+                QCOMPARE(entry.data(Qt::ToolTipRole).toString(), entry.data().toString());
+                QCOMPARE(entry.data(Qt::AccessibleTextRole).toString(), entry.data().toString());
+            }
     }
 
     void hamburgerButtonOpensAndClosesThePane() {

@@ -120,6 +120,19 @@ std::string FakeService::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(Port());
 }
 
+std::string FakeService::ClosedAddress() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+void FakeService::ScriptRefusedLogin() {
+    Script("POST", "/token", FakeReply(401, "{\"error\":\"invalid_grant\"}"));
+    Script("GET", "/Store/All", FakeReply(401));
+}
+
 void FakeService::Script(const QByteArray& method, const QByteArray& path, FakeReply reply) {
     scripts_[{method, path}] = [reply = std::move(reply)](const RecordedRequest&) { return reply; };
 }

@@ -119,6 +119,11 @@ public:
     // "http://127.0.0.1:<port>", without a trailing slash.
     [[nodiscard]] std::string BaseUrl() const;
 
+    // "http://127.0.0.1:<port>" of a port on which nothing listens.
+    [[nodiscard]] static std::string ClosedAddress();
+    // The service refuses the login ("401 Unauthorized" for the token) and so the store list.
+    void ScriptRefusedLogin();
+
     void Script(const QByteArray& method, const QByteArray& path, FakeReply reply);
     void Script(const QByteArray& method, const QByteArray& path, Handler handler);
     // Forgets the scripts and the recorded requests.

@@ -89,11 +89,15 @@ QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
                 self->setError(std::string("The service did not create the store."));
         } else {
             created = true;
-            const std::optional<std::string> notSaved = co_await StoredSettings::Write(url, user, pass);
+            const std::optional<StoredSettings::WriteFailure> notSaved =
+                co_await StoredSettings::Write(url, user, pass);
             if ((self = alive<WizardFourthStepUCViewModel>(life))) {
                 self->setMessage(std::string("The store was created. The store menu lists it from the next "
                                              "start of the program."));
-                self->setError(notSaved);
+                if (notSaved)
+                    self->setError(notSaved->Detail.empty()
+                                       ? notSaved->Message
+                                       : notSaved->Message + " (" + notSaved->Detail + ")");
             }
         }
     } catch (const std::exception& e) {
