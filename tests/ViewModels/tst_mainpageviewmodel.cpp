@@ -6,6 +6,7 @@
 #include "tests/support/Await.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/HttpLimits.h"
 #include "tests/support/RaisedNames.h"
 #include "tests/support/ServiceContext.h"
 #include "tests/support/StoreLoads.h"
@@ -155,11 +156,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::newRow("refused login") << "401";
         QTest::newRow("closed port") << "closed";
+        QTest::newRow("no answer") << "silent";
     }
     void failedLoginOrAbsentServiceIsSaidInOneLine() {
         QFETCH(QString, failure);
+        const TestSupport::ShortHttpLimits limits(std::chrono::milliseconds(300));
         QString line;
-        if (failure == "401") {
+        if (failure == "silent") {
+            fake.Script("POST", "/token", FakeReply::Silent());
+            line = "The service did not answer within 300 ms";
+        } else if (failure == "401") {
             fake.ScriptRefusedLogin();
             line = "The service refused the login: 401 Unauthorized";
         } else {

@@ -6,6 +6,7 @@
 
 #include "tests/Settings/GatedStore.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/HttpLimits.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -218,12 +219,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::newRow("refused login") << "401";
         QTest::newRow("closed port") << "closed";
+        QTest::newRow("no answer") << "silent";
         QTest::newRow("service not set") << "unset";
     }
     void failedLoadIsSaidInTheMenuWithSettingsOneClickAway() {
         QFETCH(QString, failure);
+        const TestSupport::ShortHttpLimits limits(std::chrono::milliseconds(300));
         QString line;
-        if (failure == "401") {
+        if (failure == "silent") {
+            shell_->StoreServiceSettings();
+            shell_->Fake.Script("POST", "/token", TestSupport::FakeReply::Silent());
+            line = "The service did not answer within 300 ms";
+        } else if (failure == "401") {
             shell_->StoreServiceSettings();
             shell_->Fake.ScriptRefusedLogin();
             line = "The service refused the login: 401 Unauthorized";
