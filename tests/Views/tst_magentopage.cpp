@@ -290,6 +290,8 @@ private Q_SLOTS:
         openPage();
     }
     void cleanup() {
+        if (shell_run_)
+            shell_run_->Settle();
         shell_run_.reset();
         window_.reset();
         dialogs_.reset();
@@ -697,6 +699,7 @@ private Q_SLOTS:
         QCOMPARE(shown->DataContext()->TL_STR_REL_NAME, Text("Alpine Outfitters"));
         QTRY_COMPARE(shown->findChild<QLineEdit*>("txt_DisplayName")->text(),
                      QStringLiteral("Alpine Outfitters"));
+        shell.Settle();
     }
 };
 
