@@ -38,6 +38,9 @@ QNetworkAccessManager& accessManager() {
             throw HttpError("HTTP exchanges need the application object");
         Q_ASSERT(QThread::currentThread() == app->thread());
         manager = new QNetworkAccessManager(app);
+        // Redirects are checked as they come (see Exchange); set here rather than on each request, whose
+        // attribute table would cost a few KiB per exchange in flight.
+        manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
         qAddPostRoutine(releaseAccessManager);
     }
     return *manager;
@@ -501,26 +504,30 @@ QByteArray utf8Of(QByteArray bytes, const QByteArray& charset) {
     return out;
 }
 
-} // namespace
-
-QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
+// Builds the wire request and sends it. A plain function, so that the wire request, whose headers and
+// attributes take a few KiB, is gone before the exchange waits.
+QNetworkReply* send(const HttpRequest& request) {
     checkSendable(request);
     QNetworkRequest wire(request.Url);
     if (!request.ContentType.isEmpty())
         wire.setRawHeader(QByteArrayLiteral("Content-Type"), request.ContentType);
     if (request.Header)
         wire.setRawHeader(request.Header->first, request.Header->second);
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // Asked for here, so that the body is decoded here too, as it arrives, with its size bounded and a
     // damaged or cut stream noticed.
     if (!request.Header || request.Header->first.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
         wire.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("gzip, deflate"));
-
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body));
+    QNetworkReply* reply = accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body);
     // Qt stops reading the socket while this much waits unread, so that no second copy of a large body
     // piles up before it is taken.
     reply->setReadBufferSize(qint64{256} * 1024);
+    return reply;
+}
+
+} // namespace
+
+QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(send(request));
     Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
     co_await reply.get();
     exchange.Finish();
