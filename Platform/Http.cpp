@@ -425,15 +425,16 @@ private:
             headersArrived();
         if (refusal_)
             return;
-        while (true) {
-            const qint64 available = reply_->bytesAvailable();
-            if (available <= 0)
+        while (reply_->bytesAvailable() > 0) {
+            // Read whole: a read smaller than the device's chunk (16 KiB) passes through a buffer of that
+            // size, which the reply then keeps until it is deleted, thousands of them during a menu load.
+            const QByteArray chunk = reply_->readAll();
+            if (chunk.isEmpty())
                 return;
-            if (inflater_ || decodingError_) {
-                const QByteArray chunk = reply_->read(available);
-                received_ += chunk.size();
-                if (decodingError_)
-                    continue;
+            received_ += chunk.size();
+            if (decodingError_)
+                continue;
+            if (inflater_) {
                 if (auto error = inflater_->Feed(chunk, body_, limits_.MaxBodyBytes)) {
                     if (error->empty()) {
                         refuse(limits_.SizeMessage());
@@ -444,19 +445,14 @@ private:
                 }
                 continue;
             }
-            if (received_ + available > limits_.MaxBodyBytes) {
+            if (received_ > limits_.MaxBodyBytes) {
                 refuse(limits_.SizeMessage());
                 return;
             }
             const qsizetype used = body_.size();
-            if (body_.capacity() - used < available + ReplyPadding)
-                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + available + ReplyPadding));
-            body_.resize(used + static_cast<qsizetype>(available));
-            const qint64 read = reply_->read(body_.data() + used, available);
-            body_.resize(used + static_cast<qsizetype>(std::max<qint64>(read, 0)));
-            received_ += std::max<qint64>(read, 0);
-            if (read <= 0)
-                return;
+            if (body_.capacity() - used < chunk.size() + ReplyPadding)
+                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + chunk.size() + ReplyPadding));
+            body_.append(chunk.constData(), chunk.size());
         }
     }
 
