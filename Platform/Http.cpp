@@ -520,36 +520,42 @@ QNetworkReply* send(const HttpRequest& request) {
     return reply;
 }
 
+// The reply once it has finished, or the error that ended the exchange. A plain function, so that what it
+// needs stays out of the waiting frame.
+HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
+    exchange.Finish();
+    if (exchange.Refusal())
+        throw HttpError(*exchange.Refusal());
+
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        const QString message =
+            reply.error() != QNetworkReply::NoError ? reply.errorString() : QStringLiteral("No HTTP reply");
+        throw HttpError(message.toStdString());
+    }
+    std::optional<std::string> bodyError;
+    if (bodyCutShort(reply, status.toInt(), exchange.Received()))
+        bodyError = "Connection closed before the whole reply arrived";
+    else if (isTransportError(reply.error()))
+        bodyError = reply.errorString().toStdString();
+    else if (exchange.DecodingError())
+        bodyError = *exchange.DecodingError();
+    else if (!exchange.DecodedWhole() && exchange.Received() > 0)
+        bodyError = "The compressed reply ended before its end";
+    const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    QByteArray contentType = reply.rawHeader("Content-Type");
+    QByteArray body = bodyError ? QByteArray() : utf8Of(std::move(exchange.Body()), charsetOf(contentType));
+    return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
+                     std::move(body), std::move(bodyError));
+}
+
 } // namespace
 
 QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(send(request));
     Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
     co_await reply.get();
-    exchange.Finish();
-    if (exchange.Refusal())
-        throw HttpError(*exchange.Refusal());
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        const QString message =
-            reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("No HTTP reply");
-        throw HttpError(message.toStdString());
-    }
-    std::optional<std::string> bodyError;
-    if (bodyCutShort(*reply, status.toInt(), exchange.Received()))
-        bodyError = "Connection closed before the whole reply arrived";
-    else if (isTransportError(reply->error()))
-        bodyError = reply->errorString().toStdString();
-    else if (exchange.DecodingError())
-        bodyError = *exchange.DecodingError();
-    else if (!exchange.DecodedWhole() && exchange.Received() > 0)
-        bodyError = "The compressed reply ended before its end";
-    const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    QByteArray contentType = reply->rawHeader("Content-Type");
-    QByteArray body = bodyError ? QByteArray() : utf8Of(std::move(exchange.Body()), charsetOf(contentType));
-    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
-                        std::move(body), std::move(bodyError));
+    co_return finishedReply(*reply, exchange);
 }
 
 } // namespace Platform
