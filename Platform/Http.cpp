@@ -38,6 +38,9 @@ QNetworkAccessManager& accessManager() {
             throw HttpError("HTTP exchanges need the application object");
         Q_ASSERT(QThread::currentThread() == app->thread());
         manager = new QNetworkAccessManager(app);
+        // Redirects are checked as they come (see Exchange); set here rather than on each request, whose
+        // attribute table would cost a few KiB per exchange in flight.
+        manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
         qAddPostRoutine(releaseAccessManager);
     }
     return *manager;
@@ -422,15 +425,16 @@ private:
             headersArrived();
         if (refusal_)
             return;
-        while (true) {
-            const qint64 available = reply_->bytesAvailable();
-            if (available <= 0)
+        while (reply_->bytesAvailable() > 0) {
+            // Read whole: a read smaller than the device's chunk (16 KiB) passes through a buffer of that
+            // size, which the reply then keeps until it is deleted, thousands of them during a menu load.
+            const QByteArray chunk = reply_->readAll();
+            if (chunk.isEmpty())
                 return;
-            if (inflater_ || decodingError_) {
-                const QByteArray chunk = reply_->read(available);
-                received_ += chunk.size();
-                if (decodingError_)
-                    continue;
+            received_ += chunk.size();
+            if (decodingError_)
+                continue;
+            if (inflater_) {
                 if (auto error = inflater_->Feed(chunk, body_, limits_.MaxBodyBytes)) {
                     if (error->empty()) {
                         refuse(limits_.SizeMessage());
@@ -441,19 +445,14 @@ private:
                 }
                 continue;
             }
-            if (received_ + available > limits_.MaxBodyBytes) {
+            if (received_ > limits_.MaxBodyBytes) {
                 refuse(limits_.SizeMessage());
                 return;
             }
             const qsizetype used = body_.size();
-            if (body_.capacity() - used < available + ReplyPadding)
-                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + available + ReplyPadding));
-            body_.resize(used + static_cast<qsizetype>(available));
-            const qint64 read = reply_->read(body_.data() + used, available);
-            body_.resize(used + static_cast<qsizetype>(std::max<qint64>(read, 0)));
-            received_ += std::max<qint64>(read, 0);
-            if (read <= 0)
-                return;
+            if (body_.capacity() - used < chunk.size() + ReplyPadding)
+                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + chunk.size() + ReplyPadding));
+            body_.append(chunk.constData(), chunk.size());
         }
     }
 
@@ -501,52 +500,62 @@ QByteArray utf8Of(QByteArray bytes, const QByteArray& charset) {
     return out;
 }
 
-} // namespace
-
-QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
+// Builds the wire request and sends it. A plain function, so that the wire request, whose headers and
+// attributes take a few KiB, is gone before the exchange waits.
+QNetworkReply* send(const HttpRequest& request) {
     checkSendable(request);
     QNetworkRequest wire(request.Url);
     if (!request.ContentType.isEmpty())
         wire.setRawHeader(QByteArrayLiteral("Content-Type"), request.ContentType);
     if (request.Header)
         wire.setRawHeader(request.Header->first, request.Header->second);
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // Asked for here, so that the body is decoded here too, as it arrives, with its size bounded and a
     // damaged or cut stream noticed.
     if (!request.Header || request.Header->first.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
         wire.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("gzip, deflate"));
-
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body));
+    QNetworkReply* reply = accessManager().sendCustomRequest(wire, request.Method.Name(), request.Body);
     // Qt stops reading the socket while this much waits unread, so that no second copy of a large body
     // piles up before it is taken.
     reply->setReadBufferSize(qint64{256} * 1024);
-    Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
-    co_await reply.get();
+    return reply;
+}
+
+// The reply once it has finished, or the error that ended the exchange. A plain function, so that what it
+// needs stays out of the waiting frame.
+HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
     exchange.Finish();
     if (exchange.Refusal())
         throw HttpError(*exchange.Refusal());
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         const QString message =
-            reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("No HTTP reply");
+            reply.error() != QNetworkReply::NoError ? reply.errorString() : QStringLiteral("No HTTP reply");
         throw HttpError(message.toStdString());
     }
     std::optional<std::string> bodyError;
-    if (bodyCutShort(*reply, status.toInt(), exchange.Received()))
+    if (bodyCutShort(reply, status.toInt(), exchange.Received()))
         bodyError = "Connection closed before the whole reply arrived";
-    else if (isTransportError(reply->error()))
-        bodyError = reply->errorString().toStdString();
+    else if (isTransportError(reply.error()))
+        bodyError = reply.errorString().toStdString();
     else if (exchange.DecodingError())
         bodyError = *exchange.DecodingError();
     else if (!exchange.DecodedWhole() && exchange.Received() > 0)
         bodyError = "The compressed reply ended before its end";
-    const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    QByteArray contentType = reply->rawHeader("Content-Type");
+    const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    QByteArray contentType = reply.rawHeader("Content-Type");
     QByteArray body = bodyError ? QByteArray() : utf8Of(std::move(exchange.Body()), charsetOf(contentType));
-    co_return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
-                        std::move(body), std::move(bodyError));
+    return HttpReply(status.toInt(), QString::fromUtf8(reason).toStdString(), std::move(contentType),
+                     std::move(body), std::move(bodyError));
+}
+
+} // namespace
+
+QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(send(request));
+    Exchange exchange(reply.get(), request.Url, CurrentHttpLimits());
+    co_await reply.get();
+    co_return finishedReply(*reply, exchange);
 }
 
 } // namespace Platform

@@ -106,21 +106,10 @@ std::optional<std::string> StatusFailure(const RESTClient& client) {
     return reason;
 }
 
-QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request) {
-    try {
-        RESTClient client;
-        const std::string text = co_await request.Send(client);
-        if (auto failure = StatusFailure(client))
-            co_return ReadResult<bool>::Failed(false, std::move(*failure));
-        co_return ReadResult<bool>::Success(BooleanFromReply(text));
-    } catch (const std::exception& e) {
-        co_return ReadResult<bool>::Failed(false, FailureText(e));
-    }
-}
-
-QCoro::Task<bool> ReadBoolean(ServiceRequest request) {
-    const ReadResult<bool> result = co_await TryReadBoolean(std::move(request));
-    co_return result.Value;
+ReadResult<bool> BooleanResult(const RESTClient& client, const QByteArray& bytes) {
+    if (auto failure = StatusFailure(client))
+        return ReadResult<bool>::Failed(false, std::move(*failure));
+    return ReadResult<bool>::Success(BooleanFromReply(bytes.toStdString()));
 }
 
 } // namespace ServiceProtocol

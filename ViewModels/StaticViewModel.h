@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // The static service facade: the process-wide connection and store context and one asynchronous
@@ -179,54 +180,84 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteA
 // Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
 [[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);
 
+// What a list, record or boolean reply reads as, beside the failure value (a new empty list, a new record). A
+// failure status and an unreadable reply are failures; so is the JSON literal null where a list or record is
+// due (its value stays nullptr). Throws for an unreadable reply.
+template <class T>
+[[nodiscard]] ReadResult<ListPtr<T>> ListResult(const RESTClient& client, const QByteArray& bytes) {
+    if (auto failure = StatusFailure(client))
+        return ReadResult<ListPtr<T>>::Failed(NewList<T>(), std::move(*failure));
+    ListPtr<T> list = ListFromReply<T>(bytes);
+    if (!list)
+        return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
+    return ReadResult<ListPtr<T>>::Success(std::move(list));
+}
+
+template <class T>
+[[nodiscard]] ReadResult<std::shared_ptr<T>> RecordResult(const RESTClient& client, const QByteArray& bytes) {
+    if (auto failure = StatusFailure(client))
+        return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), std::move(*failure));
+    std::shared_ptr<T> record = RecordFromReply<T>(bytes);
+    if (!record)
+        return ReadResult<std::shared_ptr<T>>::Failed(nullptr,
+                                                      "The service sent null where a record was due");
+    return ReadResult<std::shared_ptr<T>>::Success(std::move(record));
+}
+
+[[nodiscard]] ReadResult<bool> BooleanResult(const RESTClient& client, const QByteArray& bytes);
+
+// The result whole, or its value alone.
+template <class Out, class V> [[nodiscard]] Out Deliver(ReadResult<V>&& result) {
+    if constexpr (std::is_same_v<Out, ReadResult<V>>)
+        return std::move(result);
+    else
+        return std::move(result.Value);
+}
+
+// One exchange on a client of its own, read by `read` (ListResult, RecordResult or BooleanResult); an error
+// of the exchange or an unreadable reply yields `failureValue` with the reason. Both the reason-carrying and
+// the plain forms run in this one frame, since thousands may be in flight.
+template <class Out, class Read, class Fail>
+QCoro::Task<Out> ReadReply(ServiceRequest request, Read read, Fail failureValue) {
+    using V = std::invoke_result_t<Fail>;
+    try {
+        RESTClient client;
+        const QByteArray bytes = co_await request.SendForBytes(client);
+        co_return Deliver<Out>(read(client, bytes));
+    } catch (const std::exception& e) {
+        co_return Deliver<Out>(ReadResult<V>::Failed(failureValue(), FailureText(e)));
+    }
+}
+
 // One exchange on a client of its own, with the reason of a failure beside the failure value (a new empty
 // list, a new record, false). A failure status, an error of the exchange and an unreadable reply are
 // failures; so is the JSON literal null where a list or record is due (its value stays nullptr).
 template <class T> QCoro::Task<ReadResult<ListPtr<T>>> TryReadList(ServiceRequest request) {
-    try {
-        RESTClient client;
-        const QByteArray bytes = co_await request.SendForBytes(client);
-        if (auto failure = StatusFailure(client))
-            co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), std::move(*failure));
-        ListPtr<T> list = ListFromReply<T>(bytes);
-        if (!list)
-            co_return ReadResult<ListPtr<T>>::Failed(nullptr, "The service sent null where a list was due");
-        co_return ReadResult<ListPtr<T>>::Success(std::move(list));
-    } catch (const std::exception& e) {
-        co_return ReadResult<ListPtr<T>>::Failed(NewList<T>(), FailureText(e));
-    }
+    return ReadReply<ReadResult<ListPtr<T>>>(std::move(request), &ListResult<T>, [] { return NewList<T>(); });
 }
 
 template <class T> QCoro::Task<ReadResult<std::shared_ptr<T>>> TryReadRecord(ServiceRequest request) {
-    try {
-        RESTClient client;
-        const QByteArray bytes = co_await request.SendForBytes(client);
-        if (auto failure = StatusFailure(client))
-            co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), std::move(*failure));
-        std::shared_ptr<T> record = RecordFromReply<T>(bytes);
-        if (!record)
-            co_return ReadResult<std::shared_ptr<T>>::Failed(nullptr,
-                                                             "The service sent null where a record was due");
-        co_return ReadResult<std::shared_ptr<T>>::Success(std::move(record));
-    } catch (const std::exception& e) {
-        co_return ReadResult<std::shared_ptr<T>>::Failed(std::make_shared<T>(), FailureText(e));
-    }
+    return ReadReply<ReadResult<std::shared_ptr<T>>>(std::move(request), &RecordResult<T>,
+                                                     [] { return std::make_shared<T>(); });
 }
 
-QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request);
+inline QCoro::Task<ReadResult<bool>> TryReadBoolean(ServiceRequest request) {
+    return ReadReply<ReadResult<bool>>(std::move(request), &BooleanResult, [] { return false; });
+}
 
 // The same, for callers that take the value only: a failure status or any error yields the failure value.
 // The JSON literal null yields nullptr, as it reads.
 template <class T> QCoro::Task<ListPtr<T>> ReadList(ServiceRequest request) {
-    ReadResult<ListPtr<T>> result = co_await TryReadList<T>(std::move(request));
-    co_return std::move(result.Value);
+    return ReadReply<ListPtr<T>>(std::move(request), &ListResult<T>, [] { return NewList<T>(); });
 }
 
 template <class T> QCoro::Task<std::shared_ptr<T>> ReadRecord(ServiceRequest request) {
-    ReadResult<std::shared_ptr<T>> result = co_await TryReadRecord<T>(std::move(request));
-    co_return std::move(result.Value);
+    return ReadReply<std::shared_ptr<T>>(std::move(request), &RecordResult<T>,
+                                         [] { return std::make_shared<T>(); });
 }
 
-QCoro::Task<bool> ReadBoolean(ServiceRequest request);
+inline QCoro::Task<bool> ReadBoolean(ServiceRequest request) {
+    return ReadReply<bool>(std::move(request), &BooleanResult, [] { return false; });
+}
 
 } // namespace ServiceProtocol
