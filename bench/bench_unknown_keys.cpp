@@ -4,6 +4,7 @@
 #include "DataModel/ComboModel.h"
 #include "DataModel/Json.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -21,10 +22,18 @@ int main() {
     const std::string small = objectWithUnknownKeys(10000);
     const std::string large = objectWithUnknownKeys(100000);
     std::size_t sink = 0;
-    const double smallMs =
-        Bench::medianMs(11, [&] { sink += Json::FromJson<ComboModel>(small)->Name->size(); });
-    const double largeMs =
-        Bench::medianMs(5, [&] { sink += Json::FromJson<ComboModel>(large)->Name->size(); });
+    // The fastest of many runs: on a shared machine the median still wanders by half from run to run.
+    const auto read = [&](const std::string& text) {
+        sink += Json::FromJson<ComboModel>(text)->Name->size();
+    };
+    const auto fastestMs = [&](const std::string& text, int runs) {
+        double best = 1e300;
+        for (int i = 0; i < runs; ++i)
+            best = std::min(best, Bench::medianMs(1, [&] { read(text); }));
+        return best;
+    };
+    const double smallMs = fastestMs(small, 41);
+    const double largeMs = fastestMs(large, 21);
     std::printf("10,000 unknown keys (%.2f MB): %.2f ms\n", static_cast<double>(small.size()) / 1e6, smallMs);
     std::printf("100,000 unknown keys (%.2f MB): %.2f ms (checksum %zu)\n",
                 static_cast<double>(large.size()) / 1e6, largeMs, sink);
