@@ -1,5 +1,6 @@
 #include "Views/Tradeloom/SettingsPage.h"
 
+#include "Views/ServiceEntries.h"
 #include "ui_SettingsPage.h"
 
 namespace Views::Tradeloom {
@@ -13,12 +14,7 @@ SettingsPage::SettingsPage()
     ui->setupUi(this);
     SettingsViewModel* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
-    Bindings->Add(Binding{"Url", Property([vm] { return vm->Url(); }, [vm](Text v) { vm->setUrl(v); }),
-                          Platform::TextOf(ui->UrlBox), BindingMode::TwoWay});
-    Bindings->Add(Binding{"User", Property([vm] { return vm->User(); }, [vm](Text v) { vm->setUser(v); }),
-                          Platform::TextOf(ui->UserBox), BindingMode::TwoWay});
-    Bindings->Add(Binding{"Pass", Property([vm] { return vm->Pass(); }, [vm](Text v) { vm->setPass(v); }),
-                          Platform::PasswordOf(ui->PassBox), BindingMode::TwoWay});
+    BindServiceEntries(*Bindings, vm, ui->UrlBox, ui->UserBox, ui->PassBox);
     Bindings->Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),
                           Platform::TextOf(ui->ErrorText), BindingMode::TwoWay});
     Bindings->Add(Binding{"ErrorDetail", Property([vm] { return vm->ErrorDetail(); }),
