@@ -91,6 +91,16 @@ std::optional<std::string> ShownDetail(const RESTClient& client) {
     return detail;
 }
 
+std::string ReasonAndDetail(const RESTClient& client, const std::string& separator) {
+    const std::optional<std::string> detail = ShownDetail(client);
+    return client.FailureMsg.value_or(std::string()) + (detail ? separator + *detail : std::string());
+}
+
+std::string StatusError(const RESTClient& client) {
+    return "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
+           ReasonAndDetail(client, " - ");
+}
+
 std::string FailureText(const std::exception& error) {
     if (dynamic_cast<const Json::ReadError*>(&error))
         return std::string("The reply is not readable: ") + error.what();
@@ -188,10 +198,7 @@ QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
             }
             outcome.IsOK = true;
         } else {
-            const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
-            outcome.ErrorDescription =
-                "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
-                client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
+            outcome.ErrorDescription = ServiceProtocol::StatusError(client);
             attempt.Refusal = std::to_string(client.ResponseCode);
             if (client.FailureMsg && !client.FailureMsg->empty())
                 *attempt.Refusal += " " + *client.FailureMsg;

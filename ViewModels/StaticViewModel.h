@@ -176,6 +176,10 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteA
 // The detail of a failed reply as a message shown to a user may quote it: the body when it is empty, plain
 // text or JSON, cut at 300 characters; nothing for any other body (a whole HTML page, for one).
 [[nodiscard]] std::optional<std::string> ShownDetail(const RESTClient& client);
+// The failed reply's reason phrase, then `separator` and its shown detail when there is one.
+[[nodiscard]] std::string ReasonAndDetail(const RESTClient& client, const std::string& separator);
+// "Error( " + the status's name + ")" + the reason + " - " + the shown detail.
+[[nodiscard]] std::string StatusError(const RESTClient& client);
 
 // Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
 [[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);

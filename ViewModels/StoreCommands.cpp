@@ -35,8 +35,7 @@ struct Outcome {
 };
 
 std::string replyFailure(const std::string& prefix, const RESTClient& client) {
-    const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
-    return prefix + client.FailureMsg.value_or(std::string()) + (detail ? " " + *detail : std::string());
+    return prefix + ServiceProtocol::ReasonAndDetail(client, " ");
 }
 
 // An error of the steps is shown as the prefix and its message, and the result is then false. Either

@@ -4,7 +4,6 @@
 #include "DataModel/RESTLoginModel.h"
 #include "DataModel/RESTStoreModel.h"
 #include "Platform/Http.h"
-#include "Platform/HttpStatus.h"
 #include "Platform/MemoryStream.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/RESTClient.h"
@@ -30,12 +29,6 @@ QUrl shopUrl(const std::string& address) {
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw Platform::HttpError("The shop address must start with http:// or https://");
     return url;
-}
-
-std::string failureText(const RESTClient& client) {
-    const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
-    return "Error( " + Platform::HttpStatusName(client.ResponseCode).toStdString() + ")" +
-           client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
 }
 
 // The shop answers with the token as a JSON string. Messages never quote the reply, which holds the token.
@@ -126,7 +119,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         if (!(self = alive<WizardSecondStepUCViewModel>(life)))
             co_return;
         if (tokenReply.empty()) {
-            self->setError(failureText(tokenClient));
+            self->setError(ServiceProtocol::StatusError(tokenClient));
             co_return;
         }
         const std::string token = tokenFromReply(tokenReply);
@@ -139,7 +132,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         if (!(self = alive<WizardSecondStepUCViewModel>(life)))
             co_return;
         if (listReply.empty() || listClient.ResponseCode != 200) {
-            self->setError(failureText(listClient));
+            self->setError(ServiceProtocol::StatusError(listClient));
             co_return;
         }
         ComboList websites = websiteChoices(listReply);
@@ -151,7 +144,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         } else {
             self->setStoreIsEnabled(false);
             self->setStateIsValid(false);
-            self->setError(failureText(listClient));
+            self->setError(ServiceProtocol::StatusError(listClient));
         }
     } catch (const std::exception& e) {
         if ((self = alive<WizardSecondStepUCViewModel>(life)))

@@ -157,10 +157,8 @@ QCoro::Task<> WizardThirdStepUCViewModel::getSession(std::shared_ptr<Life> life,
         } else if (Platform::IsSuccessStatus(client->ResponseCode)) {
             self->setErrorConexion(std::string("The service sent an empty reply."));
         } else {
-            const std::optional<std::string> detail = ServiceProtocol::ShownDetail(*client);
-            self->setErrorConexion(
-                "The ERP login was not accepted: " + client->FailureMsg.value_or(std::string()) +
-                (detail ? " - " + *detail : std::string()));
+            self->setErrorConexion("The ERP login was not accepted: " +
+                                   ServiceProtocol::ReasonAndDetail(*client, " - "));
         }
     } catch (const std::exception& e) {
         if ((self = alive<WizardThirdStepUCViewModel>(life)))

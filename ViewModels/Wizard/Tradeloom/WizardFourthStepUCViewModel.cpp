@@ -19,10 +19,8 @@ constexpr const char* CreatePath = "/Store/CreateStore";
 
 // Why a reply that is not the word true or false, or none at all, created nothing.
 std::string replyFailure(const RESTClient& client) {
-    if (!Platform::IsSuccessStatus(client.ResponseCode)) {
-        const std::optional<std::string> detail = ServiceProtocol::ShownDetail(client);
-        return client.FailureMsg.value_or(std::string()) + (detail ? " - " + *detail : std::string());
-    }
+    if (!Platform::IsSuccessStatus(client.ResponseCode))
+        return ServiceProtocol::ReasonAndDetail(client, " - ");
     if (client.ResponseCode == 200)
         return "The service sent an empty reply.";
     return "The service answered " + Platform::HttpStatusName(client.ResponseCode).toStdString() +
