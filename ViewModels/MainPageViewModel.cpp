@@ -65,17 +65,16 @@ void setWarehouseSwitch(StoreTreeViewModel& store) {
 Text failureLine(const StaticViewModel::StoresRead& read, const std::string& address) {
     if (read.Stores.Succeeded())
         return std::nullopt;
-    const auto asGiven = [](const std::string& reason) {
-        return reason.starts_with(MainPageViewModel::NoAnswerPrefix);
-    };
-    if (read.Token.NoExchange) {
-        const std::string& reason = *read.Token.NoExchange;
-        return asGiven(reason) ? reason : "No service at " + address + ": " + reason;
-    }
+    if (read.Token.NoExchange)
+        return ServiceProtocol::ExchangeFailure(address, *read.Token.NoExchange);
+    if (read.Token.Status == 400 || read.Token.Status == 401)
+        return "The service did not accept the user or password (" + *read.Token.Refusal + ")";
     if (read.Token.Refusal)
         return "The service refused the login: " + *read.Token.Refusal;
     const std::string& reason = *read.Stores.Failure;
-    return asGiven(reason) ? reason : "The store list could not be loaded: " + reason;
+    return reason.starts_with(MainPageViewModel::NoAnswerPrefix)
+               ? reason
+               : "The store list could not be loaded: " + reason;
 }
 
 } // namespace

@@ -48,3 +48,7 @@ QCoro::Task<std::string> RESTClient::SendRequest() {
 std::string RESTClient::ReplyMediaType() const {
     return httpResponse ? httpResponse->MediaType().toStdString() : std::string();
 }
+
+std::string RESTClient::ReplyReasonPhrase() const {
+    return httpResponse ? httpResponse->ReasonPhrase() : std::string();
+}

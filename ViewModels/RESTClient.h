@@ -34,6 +34,8 @@ public:
 
     // The media type of the last reply ("text/html"); empty before the first reply or when it names none.
     [[nodiscard]] std::string ReplyMediaType() const;
+    // The reason phrase of the last reply, also after a success status; empty before the first reply.
+    [[nodiscard]] std::string ReplyReasonPhrase() const;
 
 private:
     std::optional<Platform::HttpRequest> httpRequestMessage;

@@ -110,10 +110,29 @@ std::string FailureText(const std::exception& error) {
 std::optional<std::string> StatusFailure(const RESTClient& client) {
     if (Platform::IsSuccessStatus(client.ResponseCode))
         return std::nullopt;
-    std::string reason = "The service answered " + std::to_string(client.ResponseCode);
-    if (client.FailureMsg && !client.FailureMsg->empty())
-        reason += " " + *client.FailureMsg;
-    return reason;
+    return StatusLine(client);
+}
+
+std::string StatusLine(const RESTClient& client) {
+    std::string line = "The service answered " + std::to_string(client.ResponseCode);
+    if (const std::string reason = client.ReplyReasonPhrase(); !reason.empty())
+        line += " " + reason;
+    return line;
+}
+
+std::string ExchangeFailure(const std::string& address, const std::string& reason) {
+    // The exchange's own reasons are whole sentences ("The service did not answer within 30 s"); the
+    // network's are bare phrases that need the address.
+    if (reason.starts_with("The "))
+        return reason;
+    return "No service at " + address + ": " + reason;
+}
+
+std::string ExchangeFailure(const std::string& address, const std::exception& error,
+                            const RESTClient& client) {
+    if (dynamic_cast<const Json::ReadError*>(&error) || client.ResponseCode != 0)
+        return FailureText(error);
+    return ExchangeFailure(address, std::string(error.what()));
 }
 
 ReadResult<bool> BooleanResult(const RESTClient& client, const QByteArray& bytes) {
@@ -189,6 +208,7 @@ QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
                                      ServiceProtocol::FormContentType, {});
         RESTClient client;
         const std::string text = co_await request.Send(client);
+        attempt.Status = client.ResponseCode;
         if (!text.empty() && client.ResponseCode == 200) {
             try {
                 TLToken = tokenFromReply(text);

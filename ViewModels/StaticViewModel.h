@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -35,10 +36,12 @@ public:
 
     // The token request and, when it yielded no token, how it failed: Refusal when the service answered
     // ("401 Unauthorized"), NoExchange when the exchange could not complete (no service, no answer).
+    // Status is that of the reply, 0 when none came.
     struct TokenAttempt {
         InformationModel Outcome;
         std::optional<std::string> Refusal;
         std::optional<std::string> NoExchange;
+        std::int32_t Status = 0;
     };
     static QCoro::Task<TokenAttempt> TryGetToken();
     static QCoro::Task<InformationModel> GetToken();
@@ -70,6 +73,13 @@ public:
                                          Platform::HttpMethod prmMethod);
     static QCoro::Task<bool> Sync(std::shared_ptr<StoreTreeViewModel> pStore);
     static QCoro::Task<bool> SyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore);
+    // The same commands with, on false, one line that says why (the status, no service, the service's false).
+    static QCoro::Task<ReadResult<bool>> TrySaveSettings(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<ReadResult<bool>> TryMaintenance(std::shared_ptr<StoreTreeViewModel> pStore,
+                                                        EnMaintenanceType prmMaintenanceType,
+                                                        Platform::HttpMethod prmMethod);
+    static QCoro::Task<ReadResult<bool>> TrySync(std::shared_ptr<StoreTreeViewModel> pStore);
+    static QCoro::Task<ReadResult<bool>> TrySyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore);
 
     // Filter selections and attribute mappings of the current store. The plain forms yield the failure
     // value (an empty list, a new record, false) on any failure; the Try forms also say why.
@@ -183,6 +193,15 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteA
 
 // Why an exchange on `client` yielded no usable body: its failure status, or nothing when it succeeded.
 [[nodiscard]] std::optional<std::string> StatusFailure(const RESTClient& client);
+// "The service answered 404 Not Found": the status of the last reply and its reason phrase.
+[[nodiscard]] std::string StatusLine(const RESTClient& client);
+
+// Why an exchange with the service at `address` could not complete: the exchange's own reasons (a time-out,
+// a reply too large) as they stand, the network's ("Connection refused") as "No service at <address>: ".
+[[nodiscard]] std::string ExchangeFailure(const std::string& address, const std::string& reason);
+// The same for an error raised on `client`: an unreadable reply, or a reply that broke off, as its reason.
+[[nodiscard]] std::string ExchangeFailure(const std::string& address, const std::exception& error,
+                                          const RESTClient& client);
 
 // What a list, record or boolean reply reads as, beside the failure value (a new empty list, a new record). A
 // failure status and an unreadable reply are failures; so is the JSON literal null where a list or record is

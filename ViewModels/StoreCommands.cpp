@@ -28,11 +28,18 @@ template <class T> T required(const std::optional<T>& value, const char* what) {
     return *value;
 }
 
-// What a command yields, and the dialog it shows before it ends (none when absent).
+// What a command yields, the dialog it shows before it ends (none when absent) and, on false, why.
 struct Outcome {
     bool result = false;
     std::optional<std::string> message;
+    std::optional<std::string> reason;
 };
+
+ReadResult<bool> resultOf(const Outcome& outcome) {
+    if (outcome.result)
+        return ReadResult<bool>::Success(true);
+    return ReadResult<bool>::Failed(false, outcome.reason.value_or(std::string()));
+}
 
 std::string replyFailure(const std::string& prefix, const RESTClient& client) {
     return prefix + ServiceProtocol::ReasonAndDetail(client, " ");
@@ -40,16 +47,26 @@ std::string replyFailure(const std::string& prefix, const RESTClient& client) {
 
 // An error of the steps is shown as the prefix and its message, and the result is then false. Either
 // dialog is awaited, so the command ends only once it has been closed.
-QCoro::Task<bool> showingFailures(QCoro::Task<Outcome> steps, std::string errorPrefix) {
+QCoro::Task<Outcome> showingFailures(QCoro::Task<Outcome> steps, std::string errorPrefix) {
     Outcome outcome;
     try {
         outcome = co_await std::move(steps);
     } catch (const std::exception& e) {
-        outcome = Outcome{false, errorPrefix + e.what()};
+        outcome = Outcome{false, errorPrefix + e.what(), std::string(e.what())};
     }
     if (outcome.message)
         co_await Platform::MessageDialog(QString::fromStdString(*outcome.message)).ShowAsync();
+    co_return outcome;
+}
+
+QCoro::Task<bool> resultOnly(QCoro::Task<Outcome> command) {
+    const Outcome outcome = co_await std::move(command);
     co_return outcome.result;
+}
+
+QCoro::Task<bool> valueOnly(QCoro::Task<ReadResult<bool>> command) {
+    const ReadResult<bool> result = co_await std::move(command);
+    co_return result.Value;
 }
 
 // Reading errors would quote the reply, and with it the session, in the dialog.
@@ -78,10 +95,10 @@ QCoro::Task<Outcome> requestErpSession(std::shared_ptr<StoreTreeViewModel> store
     RESTClient client;
     const std::string text = co_await request.Send(client);
     if (text.empty() || client.ResponseCode != 200)
-        co_return Outcome{false, replyFailure("ERP Session: ", client)};
+        co_return Outcome{false, replyFailure("ERP Session: ", client), std::nullopt};
     store->setERPSession(sessionFromReply(text)->SessionID);
     // A record without a SessionID counts as received.
-    co_return Outcome{store->ERPSession() != std::string(), std::nullopt};
+    co_return Outcome{store->ERPSession() != std::string(), std::nullopt, std::nullopt};
 }
 
 QCoro::Task<Outcome> requestShopToken(std::shared_ptr<StoreTreeViewModel> store) {
@@ -95,27 +112,30 @@ QCoro::Task<Outcome> requestShopToken(std::shared_ptr<StoreTreeViewModel> store)
         Platform::HttpMethod::Post(), {});
     const std::string text = co_await client.SendRequest();
     if (text.empty() || client.ResponseCode != 200)
-        co_return Outcome{false, replyFailure("GetEcommerceSession: ", client)};
+        co_return Outcome{false, replyFailure("GetEcommerceSession: ", client), std::nullopt};
     // The shop sends the token as a JSON string; only its quotes go.
     const QString quoted = QString::fromStdString(text);
     if (quoted.size() < 2)
         throw Json::ReadError("The token reply is too short to hold a quoted token");
     store->seteCommerceSession(quoted.mid(1, quoted.size() - 2).toStdString());
-    co_return Outcome{true, std::nullopt};
+    co_return Outcome{true, std::nullopt, std::nullopt};
 }
 
 // Both sessions are requested whenever both are missing, one after the other, the ERP session first.
-QCoro::Task<bool> prepareSessions(std::shared_ptr<StoreTreeViewModel> store) {
-    bool ready = true;
-    if (isMissing(store->ERPSession())) {
-        const bool obtained = co_await StaticViewModel::GetERPSession(store);
-        ready = ready && obtained;
-    }
-    if (isMissing(store->eCommerceSession())) {
-        const bool obtained = co_await StaticViewModel::GetEcommerceSession(store);
-        ready = ready && obtained;
-    }
-    co_return ready;
+// Yields why the run cannot be sent, or nothing when both sessions are there.
+QCoro::Task<std::optional<std::string>> prepareSessions(std::shared_ptr<StoreTreeViewModel> store) {
+    bool erp = true;
+    bool shop = true;
+    if (isMissing(store->ERPSession()))
+        erp = co_await StaticViewModel::GetERPSession(store);
+    if (isMissing(store->eCommerceSession()))
+        shop = co_await StaticViewModel::GetEcommerceSession(store);
+    if (erp && shop)
+        co_return std::nullopt;
+    co_return std::string("Nothing was sent: ") +
+        (!erp && !shop ? "neither the ERP nor the shop session could be opened"
+         : !erp        ? "the ERP session could not be opened"
+                       : "the shop session could not be opened");
 }
 
 using FillBody = Json::FlatBody (*)(const StoreTreeViewModel&);
@@ -140,25 +160,66 @@ Json::FlatBody synchronisationBody(const StoreTreeViewModel& store) {
     return body;
 }
 
+// How a run request went: what the service answered, or the error that ended it.
 struct RunReply {
-    std::int32_t status;
+    std::int32_t status = 0;
     std::string text;
+    // The message of an error raised while the run was prepared or sent.
+    std::optional<std::string> error;
+    // Why the run failed, for the user; absent when the service answered 200.
+    std::optional<std::string> failure;
 };
 
 // A run request: the header as the command starts, the body and the service address once the sessions
-// are there. Nothing is sent (nullopt) when a session could not be obtained.
-QCoro::Task<std::optional<RunReply>> sendRun(std::shared_ptr<StoreTreeViewModel> store,
-                                             Platform::HttpMethod method, std::string path, FillBody fill) {
+// are there. Nothing is sent when a session could not be obtained.
+QCoro::Task<RunReply> sendRun(std::shared_ptr<StoreTreeViewModel> store, Platform::HttpMethod method,
+                              std::string path, FillBody fill) {
     std::pair<Text, Text> header = StaticViewModel::BearerHeader();
-    const bool ready = co_await prepareSessions(store);
-    const Json::FlatBody body = fill(*store);
-    if (!ready)
-        co_return std::nullopt;
-    const ServiceRequest request(std::move(method), path, body.ToJson(), ServiceProtocol::JsonContentType,
-                                 std::move(header));
+    RunReply reply;
     RESTClient client;
-    std::string text = co_await request.Send(client);
-    co_return RunReply{client.ResponseCode, std::move(text)};
+    std::string address;
+    try {
+        const std::optional<std::string> notReady = co_await prepareSessions(store);
+        address = StaticViewModel::TLUrl.value_or(std::string());
+        const Json::FlatBody body = fill(*store);
+        if (notReady) {
+            reply.failure = notReady;
+            co_return reply;
+        }
+        const ServiceRequest request(std::move(method), path, body.ToJson(), ServiceProtocol::JsonContentType,
+                                     std::move(header));
+        reply.text = co_await request.Send(client);
+        reply.status = client.ResponseCode;
+        if (reply.status != 200)
+            reply.failure = ServiceProtocol::StatusLine(client);
+    } catch (const std::exception& e) {
+        reply.error = e.what();
+        reply.failure = ServiceProtocol::ExchangeFailure(address, e, client);
+    }
+    co_return reply;
+}
+
+// What a Boolean reply says, after the status's failure if there was one; on false, why.
+ReadResult<bool> booleanAnswer(const std::string& text, std::optional<std::string> statusFailure) {
+    if (statusFailure)
+        return ReadResult<bool>::Failed(false, std::move(*statusFailure));
+    if (text.empty())
+        return ReadResult<bool>::Failed(false, "The service sent an empty reply");
+    bool answer = false;
+    try {
+        answer = ServiceProtocol::BooleanFromReply(text);
+    } catch (const Json::ReadError& e) {
+        return ReadResult<bool>::Failed(false, ServiceProtocol::FailureText(e));
+    }
+    if (!answer)
+        return ReadResult<bool>::Failed(false, "The service answered false");
+    return ReadResult<bool>::Success(true);
+}
+
+ReadResult<bool> statusAnswer(const RunReply& reply) {
+    if (reply.failure)
+        return ReadResult<bool>::Failed(false, *reply.failure);
+    return ReadResult<bool>::Success(true);
 }
 
 std::string maintenancePath(EnMaintenanceType kind) {
@@ -175,50 +236,77 @@ std::string maintenancePath(EnMaintenanceType kind) {
 
 QCoro::Task<Outcome> runMaintenance(std::shared_ptr<StoreTreeViewModel> store, std::string path,
                                     Platform::HttpMethod method) {
-    const std::optional<RunReply> reply = co_await sendRun(store, std::move(method), path, maintenanceBody);
-    co_return Outcome{reply && reply->status == 200, std::nullopt};
+    const RunReply reply = co_await sendRun(store, std::move(method), path, maintenanceBody);
+    if (reply.error)
+        co_return Outcome{false, "Maintenance: " + *reply.error, reply.failure};
+    co_return Outcome{!reply.failure, std::nullopt, reply.failure};
+}
+
+QCoro::Task<ReadResult<bool>> maintenanceResult(QCoro::Task<Outcome> shown) {
+    const Outcome outcome = co_await std::move(shown);
+    co_return resultOf(outcome);
 }
 
 } // namespace
 
 QCoro::Task<bool> StaticViewModel::SaveSettings(std::shared_ptr<StoreTreeViewModel> pStore) {
-    return ServiceProtocol::ReadBoolean(
-        ServiceRequest::Write("/Store/UpdateStore" + StoreQuery(), Json::ToJson(*pStore)));
+    return valueOnly(TrySaveSettings(std::move(pStore)));
+}
+
+QCoro::Task<ReadResult<bool>> StaticViewModel::TrySaveSettings(std::shared_ptr<StoreTreeViewModel> pStore) {
+    const std::string address = TLUrl.value_or(std::string());
+    const ServiceRequest request =
+        ServiceRequest::Write("/Store/UpdateStore" + StoreQuery(), Json::ToJson(*pStore));
+    RESTClient client;
+    try {
+        const std::string text = co_await request.Send(client);
+        co_return booleanAnswer(text, ServiceProtocol::StatusFailure(client));
+    } catch (const std::exception& e) {
+        co_return ReadResult<bool>::Failed(false, ServiceProtocol::ExchangeFailure(address, e, client));
+    }
 }
 
 QCoro::Task<bool> StaticViewModel::GetERPSession(std::shared_ptr<StoreTreeViewModel> pStore) {
-    return showingFailures(requestErpSession(std::move(pStore)), "GetERPSession: ");
+    return resultOnly(showingFailures(requestErpSession(std::move(pStore)), "GetERPSession: "));
 }
 
 QCoro::Task<bool> StaticViewModel::GetEcommerceSession(std::shared_ptr<StoreTreeViewModel> pStore) {
-    return showingFailures(requestShopToken(std::move(pStore)), "GetEcommerceSession: ");
+    return resultOnly(showingFailures(requestShopToken(std::move(pStore)), "GetEcommerceSession: "));
 }
 
 QCoro::Task<bool> StaticViewModel::Maintenance(std::shared_ptr<StoreTreeViewModel> pStore,
                                                EnMaintenanceType prmMaintenanceType,
                                                Platform::HttpMethod prmMethod) {
-    return showingFailures(
+    return valueOnly(TryMaintenance(std::move(pStore), prmMaintenanceType, std::move(prmMethod)));
+}
+
+QCoro::Task<ReadResult<bool>> StaticViewModel::TryMaintenance(std::shared_ptr<StoreTreeViewModel> pStore,
+                                                              EnMaintenanceType prmMaintenanceType,
+                                                              Platform::HttpMethod prmMethod) {
+    return maintenanceResult(showingFailures(
         runMaintenance(std::move(pStore), maintenancePath(prmMaintenanceType), std::move(prmMethod)),
-        "Maintenance: ");
+        "Maintenance: "));
 }
 
 QCoro::Task<bool> StaticViewModel::Sync(std::shared_ptr<StoreTreeViewModel> pStore) {
-    try {
-        const std::optional<RunReply> reply = co_await sendRun(
-            std::move(pStore), Platform::HttpMethod::Post(), "/Store/SynchonizeData", synchronisationBody);
-        co_return reply && reply->status == 200;
-    } catch (const std::exception&) {
-    }
-    co_return false;
+    return valueOnly(TrySync(std::move(pStore)));
+}
+
+QCoro::Task<ReadResult<bool>> StaticViewModel::TrySync(std::shared_ptr<StoreTreeViewModel> pStore) {
+    const RunReply reply = co_await sendRun(std::move(pStore), Platform::HttpMethod::Post(),
+                                            "/Store/SynchonizeData", synchronisationBody);
+    co_return statusAnswer(reply);
 }
 
 QCoro::Task<bool> StaticViewModel::SyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore) {
-    try {
-        const std::optional<RunReply> reply =
-            co_await sendRun(std::move(pStore), Platform::HttpMethod::Post(), "/Store/SynchonizeParentData",
-                             synchronisationBody);
-        co_return reply && reply->status == 200 && ServiceProtocol::BooleanFromReply(reply->text);
-    } catch (const std::exception&) {
-    }
-    co_return false;
+    return valueOnly(TrySyncParentProducts(std::move(pStore)));
+}
+
+QCoro::Task<ReadResult<bool>>
+StaticViewModel::TrySyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore) {
+    const RunReply reply = co_await sendRun(std::move(pStore), Platform::HttpMethod::Post(),
+                                            "/Store/SynchonizeParentData", synchronisationBody);
+    if (reply.failure)
+        co_return ReadResult<bool>::Failed(false, *reply.failure);
+    co_return booleanAnswer(reply.text, std::nullopt);
 }

@@ -38,17 +38,19 @@ template <class E> void showChoices(QComboBox* box) {
 }
 
 // Runs one command on the store while its button stays disabled, then shows the dialog of its result
-// without waiting for it. Nobody waits for it, so it holds what it uses.
+// without waiting for it, with the reason of a failure on a line of its own. Nobody waits for it, so it
+// holds what it uses.
 QCoro::Task<> runCommand(QPointer<QAbstractButton> button, StorePtr store,
-                         std::function<QCoro::Task<bool>(StorePtr)> operation,
+                         std::function<QCoro::Task<ReadResult<bool>>(StorePtr)> operation,
                          Platform::ResourceLoader resources, std::optional<QString> keyOnTrue,
                          std::optional<QString> keyOnFalse) {
     button->setEnabled(false);
-    const bool result = co_await operation(store);
-    if (const std::optional<QString>& key = result ? keyOnTrue : keyOnFalse) {
-        Platform::MessageDialog(resources.GetString(*key),
-                                resources.GetString(*key + QStringLiteral("Title")))
-            .Show();
+    const ReadResult<bool> result = co_await operation(store);
+    if (const std::optional<QString>& key = result.Value ? keyOnTrue : keyOnFalse) {
+        QString content = resources.GetString(*key);
+        if (!result.Value && result.Failure && !result.Failure->empty())
+            content += u'\n' + QString::fromStdString(*result.Failure);
+        Platform::MessageDialog(content, resources.GetString(*key + QStringLiteral("Title"))).Show();
     }
     if (button)
         button->setEnabled(true);
@@ -74,9 +76,10 @@ void alignLabels(const std::vector<QWidget*>& sections) {
 }
 
 // A maintenance run of the kind, sent with the method.
-std::function<QCoro::Task<bool>(StorePtr)> maintenance(EnMaintenanceType kind, Platform::HttpMethod method) {
+std::function<QCoro::Task<ReadResult<bool>>(StorePtr)> maintenance(EnMaintenanceType kind,
+                                                                   Platform::HttpMethod method) {
     return [kind, method](StorePtr store) {
-        return StaticViewModel::Maintenance(std::move(store), kind, method);
+        return StaticViewModel::TryMaintenance(std::move(store), kind, method);
     };
 }
 
@@ -231,7 +234,7 @@ void MagentoPage::NavigateTo(const char* pageType, QAbstractButton* sender) {
 }
 
 void MagentoPage::AppBarButton_Click(QAbstractButton* sender) {
-    RunCommand(sender, &StaticViewModel::SaveSettings, QStringLiteral("SettingsSaved"),
+    RunCommand(sender, &StaticViewModel::TrySaveSettings, QStringLiteral("SettingsSaved"),
                QStringLiteral("SettingsNotSaved"));
 }
 
@@ -254,12 +257,13 @@ void MagentoPage::AddonMaintenance_Click(QAbstractButton* sender) {
 }
 
 void MagentoPage::Synchronization_Click(QAbstractButton* sender) {
-    RunCommand(sender, &StaticViewModel::Sync, QStringLiteral("SynchronizationSucces"),
+    RunCommand(sender, &StaticViewModel::TrySync, QStringLiteral("SynchronizationSucces"),
                QStringLiteral("SynchronizationError"));
 }
 
 void MagentoPage::SyncParent_Click(QAbstractButton* sender) {
-    RunCommand(sender, &StaticViewModel::SyncParentProducts, std::nullopt, QStringLiteral("ParentSyncError"));
+    RunCommand(sender, &StaticViewModel::TrySyncParentProducts, std::nullopt,
+               QStringLiteral("ParentSyncError"));
 }
 
 void MagentoPage::SelectFilter_Click(QAbstractButton* sender) {

@@ -4,6 +4,7 @@
 #include "Platform/BindingTable.h"
 #include "Platform/Page.h"
 #include "Platform/ResourceLoader.h"
+#include "ViewModels/ReadResult.h"
 #include "ViewModels/StoreTreeViewModel.h"
 
 #include <QCoro/QCoroTask>
@@ -55,7 +56,7 @@ protected:
     void OnNavigatedTo(const QVariant& parameter) override;
 
 private:
-    using Operation = std::function<QCoro::Task<bool>(std::shared_ptr<StoreTreeViewModel>)>;
+    using Operation = std::function<QCoro::Task<ReadResult<bool>>(std::shared_ptr<StoreTreeViewModel>)>;
 
     void InitializeComponent();
     void RunCommand(QAbstractButton* sender, Operation operation, std::optional<QString> keyOnTrue,

@@ -5,6 +5,7 @@
 
 #include "tests/support/Await.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeWizardService.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/HttpLimits.h"
 #include "tests/support/RaisedNames.h"
@@ -155,6 +156,8 @@ private Q_SLOTS:
     void failedLoginOrAbsentServiceIsSaidInOneLine_data() {
         QTest::addColumn<QString>("failure");
         QTest::newRow("refused login") << "401";
+        QTest::newRow("wrong password") << "400";
+        QTest::newRow("failing token route") << "500";
         QTest::newRow("closed port") << "closed";
         QTest::newRow("no answer") << "silent";
     }
@@ -167,7 +170,15 @@ private Q_SLOTS:
             line = "The service did not answer within 300 ms";
         } else if (failure == "401") {
             fake.ScriptRefusedLogin();
-            line = "The service refused the login: 401 Unauthorized";
+            line = "The service did not accept the user or password (401 Unauthorized)";
+        } else if (failure == "400") {
+            TestSupport::ScriptServiceToken(fake, "someone else", "pw", "tok");
+            fake.Script("GET", "/Store/All", FakeReply(401));
+            line = "The service did not accept the user or password (400 Bad Request)";
+        } else if (failure == "500") {
+            fake.Script("POST", "/token", FakeReply(500, "{}"));
+            fake.Script("GET", "/Store/All", FakeReply(401));
+            line = "The service refused the login: 500 Internal Server Error";
         } else {
             const std::string closed = FakeService::ClosedAddress();
             StaticViewModel::TLUrl = closed;

@@ -16,6 +16,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeShop.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/HttpLimits.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/ServiceContext.h"
 #include "tests/support/ShowActive.h"
@@ -362,42 +363,65 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("key"); // empty: no dialog
+        QTest::addColumn<QString>("key");    // empty: no dialog
+        QTest::addColumn<QString>("reason"); // the dialog's second line; empty: it has one line
         using namespace TestSupport;
         QTest::newRow("save taken") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 200
-                                    << QByteArray("true") << "SettingsSaved";
+                                    << QByteArray("true") << "SettingsSaved"
+                                    << "";
         QTest::newRow("save refused") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 200
-                                      << QByteArray("false") << "SettingsNotSaved";
+                                      << QByteArray("false") << "SettingsNotSaved"
+                                      << "The service answered false";
         QTest::newRow("save failing") << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 503
-                                      << QByteArray() << "SettingsNotSaved";
+                                      << QByteArray() << "SettingsNotSaved"
+                                      << "The service answered 503 Service Unavailable";
+        QTest::newRow("save answered with nothing") << "AppBarButton" << QByteArray("POST") << UpdateStorePath
+                                                    << 200 << QByteArray() << "SettingsNotSaved"
+                                                    << "The service sent an empty reply";
+        QTest::newRow("save answered with no Boolean")
+            << "AppBarButton" << QByteArray("POST") << UpdateStorePath << 200 << QByteArray("saved")
+            << "SettingsNotSaved"
+            << "The reply is not readable: the text is neither true nor false";
         QTest::newRow("synchronize") << "btn_Synchronize" << QByteArray("POST") << SynchronizePath << 200
-                                     << QByteArray() << "SynchronizationSucces";
+                                     << QByteArray() << "SynchronizationSucces"
+                                     << "";
         QTest::newRow("synchronize failing") << "btn_Synchronize" << QByteArray("POST") << SynchronizePath
-                                             << 500 << QByteArray() << "SynchronizationError";
+                                             << 500 << QByteArray() << "SynchronizationError"
+                                             << "The service answered 500 Internal Server Error";
         QTest::newRow("parent products") << "btn_PR_SyncParentProducts" << QByteArray("POST")
-                                         << SynchronizeParentPath << 200 << QByteArray("true") << "";
+                                         << SynchronizeParentPath << 200 << QByteArray("true") << ""
+                                         << "";
         QTest::newRow("parent products refused")
             << "btn_PR_SyncParentProducts" << QByteArray("POST") << SynchronizeParentPath << 200
-            << QByteArray("false") << "ParentSyncError";
+            << QByteArray("false") << "ParentSyncError"
+            << "The service answered false";
         QTest::newRow("ERP fields") << "btn_Maintenance" << QByteArray("POST") << ErpUdfsPath << 200
-                                    << QByteArray() << "";
+                                    << QByteArray() << ""
+                                    << "";
         QTest::newRow("ERP fields failing") << "btn_Maintenance" << QByteArray("POST") << ErpUdfsPath << 500
-                                            << QByteArray() << "MaintenanceError";
+                                            << QByteArray() << "MaintenanceError"
+                                            << "The service answered 500 Internal Server Error";
         QTest::newRow("create shop attributes")
-            << "btn_AttributesCreate" << QByteArray("POST") << AttributesPath << 200 << QByteArray() << "";
+            << "btn_AttributesCreate" << QByteArray("POST") << AttributesPath << 200 << QByteArray() << ""
+            << "";
         QTest::newRow("create shop attributes failing")
             << "btn_AttributesCreate" << QByteArray("POST") << AttributesPath << 500 << QByteArray()
-            << "MagentoMaintenanceError";
+            << "MagentoMaintenanceError"
+            << "The service answered 500 Internal Server Error";
         QTest::newRow("update shop attributes")
-            << "btn_AttributesUpdate" << QByteArray("PUT") << AttributesPath << 200 << QByteArray() << "";
+            << "btn_AttributesUpdate" << QByteArray("PUT") << AttributesPath << 200 << QByteArray() << ""
+            << "";
         QTest::newRow("update shop attributes failing")
             << "btn_AttributesUpdate" << QByteArray("PUT") << AttributesPath << 204 << QByteArray()
-            << "MagentoMaintenanceError";
+            << "MagentoMaintenanceError"
+            << "The service answered 204 No Content";
         QTest::newRow("add-on fields")
-            << "btn_AddonMaintenance" << QByteArray("POST") << AddonErpUdfsPath << 200 << QByteArray() << "";
+            << "btn_AddonMaintenance" << QByteArray("POST") << AddonErpUdfsPath << 200 << QByteArray() << ""
+            << "";
         QTest::newRow("add-on fields failing")
             << "btn_AddonMaintenance" << QByteArray("POST") << AddonErpUdfsPath << 500 << QByteArray()
-            << "MaintenanceError";
+            << "MaintenanceError"
+            << "The service answered 500 Internal Server Error";
     }
     void commandShowsTheDialogOfItsResult() {
         QFETCH(QString, button);
@@ -406,6 +430,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, key);
+        QFETCH(QString, reason);
         service_->Script(method, path, FakeReply(status, body));
         runCommand(button);
         const auto sent = service_->RequestsTo(path);
@@ -419,8 +444,101 @@ private Q_SLOTS:
         QCOMPARE(dialogs_->shown.size(), std::size_t(1));
         QVERIFY(!strings.GetString(key).isEmpty());
         QVERIFY(!strings.GetString(key + "Title").isEmpty());
-        QCOMPARE(dialogs_->shown[0].content, strings.GetString(key));
+        QCOMPARE(dialogs_->shown[0].content,
+                 reason.isEmpty() ? strings.GetString(key) : strings.GetString(key) + u'\n' + reason);
         QCOMPARE(dialogs_->shown[0].title, std::optional<QString>(strings.GetString(key + "Title")));
+    }
+
+    // The second line of each failure dialog, where the service is missing its route, is not there, or says
+    // false; the facade's own dialogs come first with the texts they have.
+    void failureDialogSaysWhyOnItsSecondLine_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("failure"); // "404", "closed" or "false"
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("before"); // the facade's dialog before the page's, if any
+        using namespace TestSupport;
+        const struct {
+            const char* name;
+            const char* button;
+            QByteArray path;
+            const char* key;
+            bool boolean;
+            bool maintenance;
+        } commands[] = {
+            {"save", "AppBarButton", UpdateStorePath, "SettingsNotSaved", true, false},
+            {"synchronize", "btn_Synchronize", SynchronizePath, "SynchronizationError", false, false},
+            {"parent products", "btn_PR_SyncParentProducts", SynchronizeParentPath, "ParentSyncError", true,
+             false},
+            {"ERP fields", "btn_Maintenance", ErpUdfsPath, "MaintenanceError", false, true},
+            {"create shop attributes", "btn_AttributesCreate", AttributesPath, "MagentoMaintenanceError",
+             false, true},
+            {"update shop attributes", "btn_AttributesUpdate", AttributesPath, "MagentoMaintenanceError",
+             false, true},
+            {"add-on fields", "btn_AddonMaintenance", AddonErpUdfsPath, "MaintenanceError", false, true},
+        };
+        for (const auto& command : commands) {
+            QTest::addRow("%s, 404", command.name)
+                << command.button << command.path << "404" << command.key << "";
+            QTest::addRow("%s, closed port", command.name)
+                << command.button << command.path << "closed" << command.key
+                << (command.maintenance ? "Maintenance: Connection refused" : "");
+            if (command.boolean)
+                QTest::addRow("%s, false", command.name)
+                    << command.button << command.path << "false" << command.key << "";
+        }
+        QTest::newRow("save, no answer") << "AppBarButton" << UpdateStorePath << "silent"
+                                         << "SettingsNotSaved"
+                                         << "";
+        QTest::newRow("synchronize, no answer") << "btn_Synchronize" << SynchronizePath << "silent"
+                                                << "SynchronizationError"
+                                                << "";
+    }
+    void failureDialogSaysWhyOnItsSecondLine() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, failure);
+        QFETCH(QString, key);
+        QFETCH(QString, before);
+        const TestSupport::ShortHttpLimits limits(std::chrono::milliseconds(300));
+        QString reason;
+        if (failure == "silent") {
+            service_->Script("POST", path, FakeReply::Silent());
+            reason = "The service did not answer within 300 ms";
+        } else if (failure == "404") {
+            service_->Reset();
+            reason = "The service answered 404 Not Found";
+        } else if (failure == "closed") {
+            StaticViewModel::TLUrl = FakeService::ClosedAddress();
+            reason =
+                QString::fromStdString("No service at " + *StaticViewModel::TLUrl + ": Connection refused");
+        } else {
+            service_->Script("POST", path, FakeReply(200, "false"));
+            reason = "The service answered false";
+        }
+        runCommand(button);
+        QVERIFY(!dialogs_->shown.empty());
+        const TestSupport::ShownDialog& shown = dialogs_->shown.back();
+        QCOMPARE(shown.content, Platform::ResourceLoader().GetString(key) + u'\n' + reason);
+        QCOMPARE(dialogs_->shown.size(), std::size_t(before.isEmpty() ? 1 : 2));
+        if (!before.isEmpty())
+            QCOMPARE(dialogs_->shown.front().content, before);
+    }
+
+    // A run that could not get its sessions sends nothing, and its dialog says so after the session's own.
+    void runWithoutItsSessionsSaysNothingWasSent() {
+        store_->setERPSession(std::nullopt);
+        store_->seteCommerceSession(std::nullopt);
+        store_->TL_STR_SAP_L_SPRT = 30000;
+        service_->Script("POST", TestSupport::SessionIdPath, FakeReply(500, "{}"));
+        runCommand("btn_Synchronize");
+        QVERIFY(service_->RequestsTo(TestSupport::SynchronizePath).empty());
+        QCOMPARE(dialogs_->shown.size(), std::size_t(2));
+        QCOMPARE(dialogs_->shown[0].content, QStringLiteral("ERP Session: Internal Server Error {}"));
+        QCOMPARE(store_->eCommerceSession(), Text(admin.token.toStdString()));
+        QCOMPARE(dialogs_->shown[1].content, Platform::ResourceLoader().GetString("SynchronizationError") +
+                                                 QStringLiteral("\nNothing was sent: the ERP session could "
+                                                                "not be opened"));
     }
 
     void saveSendsTheStoreWithTheTextShown() {

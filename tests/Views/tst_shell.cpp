@@ -233,7 +233,7 @@ private Q_SLOTS:
         } else if (failure == "401") {
             shell_->StoreServiceSettings();
             shell_->Fake.ScriptRefusedLogin();
-            line = "The service refused the login: 401 Unauthorized";
+            line = "The service did not accept the user or password (401 Unauthorized)";
         } else if (failure == "closed") {
             shell_->StoreServiceSettings();
             const std::string closed = TestSupport::FakeService::ClosedAddress();
