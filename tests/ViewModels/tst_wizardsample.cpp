@@ -29,8 +29,7 @@ private Q_SLOTS:
         StoredSettings::EnsureContainer();
         TestSupport::ResetServiceContext(std::nullopt);
         TestSupport::FakeService service;
-        SampleService::Serve(service, "demo", "demo-pw");
-        SampleService::ServeShop(service, "shopadmin", "shop-pw");
+        SampleService::Serve(service, {"demo", "demo-pw", "shopadmin", "shop-pw", {}});
         auto record = std::make_shared<StoreForWizardModel>();
 
         WizardTLServiceUCViewModel serviceStep;

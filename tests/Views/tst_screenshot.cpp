@@ -44,8 +44,7 @@ int inkIn(const QImage& image, const QRect& area) {
 struct SampleRun {
     SampleRun() {
         TestSupport::ResetServiceContext(std::nullopt);
-        SampleService::Serve(service, "demo", "pw");
-        SampleService::ServeShop(service, "shopadmin", "shop-pw");
+        SampleService::Serve(service, {"demo", "pw", "shopadmin", "shop-pw", {}});
         SettingsSandbox::SetValue("URL", service.BaseUrl());
         SettingsSandbox::SetValue("User", "demo");
         SettingsSandbox::SetValue("Pass", "pw");
@@ -95,7 +94,7 @@ private Q_SLOTS:
         SettingsSandbox sandbox;
         TestSupport::ResetServiceContext(std::nullopt);
         TestSupport::FakeService service;
-        SampleService::Serve(service, "demo", "pw");
+        SampleService::Serve(service, {"demo", "pw", "shopadmin", "shop-pw", {}});
         SettingsSandbox::SetValue("URL", service.BaseUrl());
         SettingsSandbox::SetValue("User", "demo");
         SettingsSandbox::SetValue("Pass", "pw");

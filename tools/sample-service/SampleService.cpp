@@ -10,9 +10,15 @@
 #include "tests/support/FakeShop.h"
 #include "tests/support/FakeWizardService.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QUuid>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +35,6 @@ namespace {
 struct Shop {
     const char* id;
     const char* label;
-    const char* domain;
     const char* companyDb;
     const char* companyName;
     const char* lastSync;
@@ -37,12 +42,10 @@ struct Shop {
 };
 
 const Shop shops[] = {
-    {"1", "Alpine Outfitters", "https://shop.alpine-outfitters.example", "SBO_ALPINE",
-     "Alpine Outfitters GmbH", "2024-05-14T06:30:00", 1},
-    {"2", "Harbor Home & Garden", "https://www.harborhome.example", "SBO_HARBOR", "Harbor Home & Garden Ltd.",
-     "2024-05-14T06:45:00", 0},
-    {"3", "Copperleaf Coffee Roasters", "https://copperleaf-coffee.example", "SBO_COPPERLEAF",
-     "Copperleaf Coffee Roasters Inc.", "2024-05-13T22:10:00", 2},
+    {"1", "Alpine Outfitters", "SBO_ALPINE", "Alpine Outfitters GmbH", "2024-05-14T06:30:00", 1},
+    {"2", "Harbor Home & Garden", "SBO_HARBOR", "Harbor Home & Garden Ltd.", "2024-05-14T06:45:00", 0},
+    {"3", "Copperleaf Coffee Roasters", "SBO_COPPERLEAF", "Copperleaf Coffee Roasters Inc.",
+     "2024-05-13T22:10:00", 2},
 };
 
 template <class Entry> Ref<Entry> chosen(decltype(Entry::Code) code, const char* name) {
@@ -52,15 +55,17 @@ template <class Entry> Ref<Entry> chosen(decltype(Entry::Code) code, const char*
     return entry;
 }
 
-std::string storeList() {
+// The sample stores as they are before anything was saved: each on the sample's own shop.
+List<StoreTreeViewModel> sampleStores(const std::string& shopAddress, const Options& options) {
     List<StoreTreeViewModel> stores;
     for (const Shop& shop : shops) {
         auto store = std::make_shared<StoreTreeViewModel>();
         store->TL_STR_ID = shop.id;
         store->TL_STR_REL_NAME = shop.label;
-        store->TL_STR_DOM = shop.domain;
+        store->TL_STR_DOM = shopAddress;
         store->TL_STR_NAME = "base";
-        store->TL_STR_USR = "tradeloom_integration";
+        store->TL_STR_USR = options.ShopUser.toStdString();
+        store->TL_STR_PAS = options.ShopPassword.toStdString();
         store->TL_STR_SAP_SRVR = "sap-hana.internal.example:30015";
         store->TL_STR_SAP_SRVR_T = 3;
         store->TL_STR_SAP_L_SRV = "sap-license.internal.example";
@@ -104,7 +109,7 @@ std::string storeList() {
         store->setSelectedPaymentTermsModel(chosen<ComboModelInt>(3, "Prepaid / Credit Card"));
         stores.push_back(std::move(store));
     }
-    return Json::ListToJson(stores);
+    return stores;
 }
 
 // A choice list of ComboModel or ComboModelInt entries, as code and name.
@@ -161,18 +166,221 @@ FakeReply json(int status, std::string body) {
     return FakeReply(status, QByteArray::fromStdString(body));
 }
 
+// A refusal as the service words it.
+FakeReply refused(int status, const std::string& message) {
+    return FakeReply(status, QByteArray::fromStdString(nlohmann::json{{"Message", message}}.dump()));
+}
+
+template <class Handler> auto requiringToken(QByteArray token, Handler handler) {
+    return [token = std::move(token), handler = std::move(handler)](const RecordedRequest& request) {
+        if (request.Header("Authorization") != "Bearer " + token)
+            return TestSupport::AuthorizationDenied();
+        return handler(request);
+    };
+}
+
+// Reads a posted list; an unreadable one is refused with "false".
+template <class T> ListPtr<T> postedList(const RecordedRequest& request) {
+    try {
+        return Json::ListFromJson<List<T>>(request.Body.toStdString());
+    } catch (const Json::ReadError&) {
+        return nullptr;
+    }
+}
+
+// ---- what the service keeps -----------------------------------------------------------------------------
+// The stores, the filter selections and the attribute mappings as they were last posted. With a folder
+// they outlive the process; its files hold the stores' passwords as saved, so only the user may read them.
+
+class State {
+public:
+    State(QString folder, std::string address) : folder_(std::move(folder)), address_(std::move(address)) {}
+
+    List<StoreTreeViewModel> Stores;
+    std::map<std::string, std::vector<std::string>> Selections; // the selected codes by save path
+    ListPtr<AdvancedAttributeMappingModel> Mappings;
+
+    [[nodiscard]] std::string ShopAddress() const { return address_ + ShopPrefix.toStdString(); }
+
+    // What an earlier run kept; false when there is nothing (or nothing readable) to take.
+    bool Load() {
+        if (folder_.isEmpty() || !QFile::exists(path("state.json")))
+            return false;
+        try {
+            const nlohmann::json state = nlohmann::json::parse(read("state.json"));
+            Stores = *Json::ListFromJson<List<StoreTreeViewModel>>(read("stores.json"));
+            Mappings = Json::ListFromJson<List<AdvancedAttributeMappingModel>>(read("mappings.json"));
+            for (const auto& [savePath, codes] : state.at("selections").items())
+                Selections[savePath] = codes.get<std::vector<std::string>>();
+            // The sample's own shop moves with the service's port.
+            const std::string earlierShop = state.at("address").get<std::string>() + ShopPrefix.toStdString();
+            for (const auto& store : Stores)
+                if (store && store->TL_STR_DOM && store->TL_STR_DOM->starts_with(earlierShop))
+                    store->TL_STR_DOM = ShopAddress() + store->TL_STR_DOM->substr(earlierShop.size());
+            return true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "sample-service: %s holds nothing readable (%s); starting afresh\n",
+                         qPrintable(QDir::toNativeSeparators(folder_)), e.what());
+            Stores.clear();
+            Selections.clear();
+            Mappings.reset();
+            return false;
+        }
+    }
+
+    // Writes everything down, each file whole or not at all.
+    void Keep() const {
+        if (folder_.isEmpty())
+            return;
+        nlohmann::json state = {{"address", address_}, {"selections", nlohmann::json::object()}};
+        for (const auto& [savePath, codes] : Selections)
+            state["selections"][savePath] = codes;
+        write("state.json", state.dump(1));
+        write("stores.json", Json::ListToJson(Stores));
+        write("mappings.json", Mappings ? Json::ListToJson(*Mappings) : "[]");
+    }
+
+    [[nodiscard]] std::shared_ptr<StoreTreeViewModel> Find(const std::optional<std::string>& id) const {
+        const auto found = std::find_if(Stores.begin(), Stores.end(), [&id](const auto& store) {
+            return store && id && store->TL_STR_ID == id;
+        });
+        return found != Stores.end() ? *found : nullptr;
+    }
+
+    // An identifier that no store has: one past the largest number among them.
+    [[nodiscard]] std::string NewId() const {
+        long long largest = 0;
+        for (const auto& store : Stores)
+            if (store && store->TL_STR_ID)
+                largest = std::max(largest, QByteArray::fromStdString(*store->TL_STR_ID).toLongLong());
+        return std::to_string(largest + 1);
+    }
+
+private:
+    [[nodiscard]] QString path(const char* name) const { return folder_ + u'/' + QLatin1String(name); }
+
+    [[nodiscard]] std::string read(const char* name) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(name + std::string(" cannot be read"));
+        return file.readAll().toStdString();
+    }
+
+    void write(const char* name, const std::string& text) const {
+        if (!QDir().mkpath(folder_))
+            throw std::runtime_error("cannot create " + folder_.toStdString());
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSaveFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+            !file.commit())
+            throw std::runtime_error("cannot write " + path(name).toStdString());
+    }
+
+    QString folder_;
+    std::string address_;
+};
+
+using StatePtr = std::shared_ptr<State>;
+
+// Changes the state and keeps it; a state that cannot be written down is said as the service's error.
+template <class Change> FakeReply keeping(const StatePtr& state, Change change) {
+    FakeReply reply = change();
+    try {
+        state->Keep();
+    } catch (const std::exception& e) {
+        return refused(500, e.what());
+    }
+    return reply;
+}
+
+// ---- the stores and their commands ----------------------------------------------------------------------
+
+void serveStores(TestSupport::FakeService& service, const QByteArray& token, const StatePtr& state) {
+    service.Script("GET", "/Store/All", requiringToken(token, [state](const RecordedRequest&) {
+                       return json(200, Json::ListToJson(state->Stores));
+                   }));
+
+    // The store named by the query becomes what was posted, under its own identifier.
+    service.Script("POST", TestSupport::UpdateStorePath,
+                   requiringToken(token, [state](const RecordedRequest& request) {
+                       const std::optional<QByteArray> id = request.QueryValue("prmeCommerce");
+                       const auto stored = id ? state->Find(id->toStdString()) : nullptr;
+                       if (!stored)
+                           return refused(404, "There is no store " + id.value_or("").toStdString() + ".");
+                       std::shared_ptr<StoreTreeViewModel> posted;
+                       try {
+                           posted = Json::FromJson<StoreTreeViewModel>(request.Body.toStdString());
+                       } catch (const Json::ReadError&) {
+                       }
+                       if (!posted)
+                           return FakeReply(200, "false");
+                       posted->TL_STR_ID = stored->TL_STR_ID;
+                       return keeping(state, [&] {
+                           std::replace(state->Stores.begin(), state->Stores.end(), stored, posted);
+                           return FakeReply(200, "true");
+                       });
+                   }));
+
+    // The wizard's record becomes a store of its own, listed from now on.
+    service.Script("POST", TestSupport::CreateStorePath,
+                   requiringToken(token, [state](const RecordedRequest& request) {
+                       std::shared_ptr<StoreTreeViewModel> created;
+                       try {
+                           created = Json::FromJson<StoreTreeViewModel>(request.Body.toStdString());
+                       } catch (const Json::ReadError&) {
+                       }
+                       if (!created || !created->TL_STR_REL_NAME || created->TL_STR_REL_NAME->empty())
+                           return FakeReply(200, "false");
+                       created->TL_STR_ID = state->NewId();
+                       return keeping(state, [&] {
+                           state->Stores.push_back(created);
+                           return FakeReply(200, "true");
+                       });
+                   }));
+
+    // The runs name their store and bring both sessions in a flat body.
+    const auto run = [state](FakeReply done) {
+        return [state, done](const RecordedRequest& request) {
+            const nlohmann::json body = nlohmann::json::parse(request.Body.toStdString(), nullptr, false);
+            const auto text = [&body](const char* key) {
+                return body.is_object() && body.contains(key) && body[key].is_string()
+                           ? std::optional<std::string>(body[key].get<std::string>())
+                           : std::nullopt;
+            };
+            if (!state->Find(text("eCommerceID")))
+                return refused(404, "There is no store " + text("eCommerceID").value_or("") + ".");
+            if (text("ERPSession").value_or("").empty())
+                return refused(400, "The ERP session is missing.");
+            if (text("eCommerceSession").value_or("").empty())
+                return refused(400, "The shop session is missing.");
+            return done;
+        };
+    };
+    service.Script("POST", TestSupport::SynchronizePath, requiringToken(token, run(FakeReply(200, "true"))));
+    service.Script("POST", TestSupport::SynchronizeParentPath,
+                   requiringToken(token, run(FakeReply(200, "true"))));
+    service.Script("POST", TestSupport::ErpUdfsPath, requiringToken(token, run(FakeReply(200))));
+    service.Script("POST", TestSupport::AddonErpUdfsPath, requiringToken(token, run(FakeReply(200))));
+    for (const QByteArray& method : {QByteArray("POST"), QByteArray("PUT")})
+        service.Script(method, TestSupport::AttributesPath, requiringToken(token, run(FakeReply(200))));
+}
+
 // ---- the setup wizard -----------------------------------------------------------------------------------
 
+// The ERP session route serves the wizard's check and the store commands alike, for these companies.
 void serveWizard(TestSupport::FakeService& service, const QByteArray& token) {
-    TestSupport::ScriptWizardService(service, {token,
-                                               {{"SBO_NORTHWIND", "Northwind Traders GmbH"},
-                                                {"SBO_ALPINE", "Alpine Outfitters GmbH"},
-                                                {"SBO_TEST", "Test Company (copy of production)"}},
-                                               QUuid::createUuid().toByteArray(QUuid::WithoutBraces)});
+    std::vector<std::pair<std::string, std::string>> companies = {
+        {"SBO_NORTHWIND", "Northwind Traders GmbH"}};
+    for (const Shop& shop : shops)
+        companies.emplace_back(shop.companyDb, shop.companyName);
+    companies.emplace_back("SBO_TEST", "Test Company (copy of production)");
+    TestSupport::ScriptWizardService(
+        service, {token, companies, QUuid::createUuid().toByteArray(QUuid::WithoutBraces)});
 }
 
 // ---- filter selections and attribute mappings -------------------------------------------------------
-// The same for every store; what is posted is kept for the run and read back by the next load.
+// The same for every store; what is posted is kept and read back by the next load.
 
 struct FilterKind {
     const char* load;
@@ -263,38 +471,35 @@ ListPtr<AdvancedAttributeMappingModel> sampleMappings(const std::shared_ptr<List
     return mappings;
 }
 
-template <class Handler> auto requiringToken(QByteArray token, Handler handler) {
-    return [token = std::move(token), handler = std::move(handler)](const RecordedRequest& request) {
-        if (request.Header("Authorization") != "Bearer " + token)
-            return FakeReply(401, "{\"Message\":\"Authorization has been denied for this request.\"}");
-        return handler(request);
-    };
-}
-
-// Reads a posted list; an unreadable one is refused with "false".
-template <class T> ListPtr<T> postedList(const RecordedRequest& request) {
-    try {
-        return Json::ListFromJson<List<T>>(request.Body.toStdString());
-    } catch (const Json::ReadError&) {
-        return nullptr;
-    }
-}
-
-void serveFiltersAndMappings(TestSupport::FakeService& service, const QByteArray& token) {
+void serveFiltersAndMappings(TestSupport::FakeService& service, const QByteArray& token,
+                             const StatePtr& state) {
     for (const FilterKind& kind : filterKinds()) {
+        const std::string savePath = kind.save;
         auto rows = std::make_shared<ListPtr<SelectionModel>>(selectionRows(kind.rows, kind.selected));
+        if (const auto kept = state->Selections.find(savePath); kept != state->Selections.end())
+            for (const auto& row : **rows)
+                row->IsSelected = std::find(kept->second.begin(), kept->second.end(),
+                                            row->Code.value_or("")) != kept->second.end();
         service.Script("GET", kind.load, requiringToken(token, [rows](const RecordedRequest&) {
                            return json(200, Json::ListToJson(**rows));
                        }));
-        service.Script("POST", kind.save, requiringToken(token, [rows](const RecordedRequest& request) {
+        service.Script("POST", kind.save,
+                       requiringToken(token, [rows, state, savePath](const RecordedRequest& request) {
                            const ListPtr<SelectionModel> posted = postedList<SelectionModel>(request);
                            if (!posted)
                                return FakeReply(200, "false");
-                           for (const auto& row : **rows)
-                               row->IsSelected =
-                                   std::any_of(posted->begin(), posted->end(),
-                                               [&](const auto& p) { return p && p->Code == row->Code; });
-                           return FakeReply(200, "true");
+                           return keeping(state, [&] {
+                               std::vector<std::string>& codes = state->Selections[savePath];
+                               codes.clear();
+                               for (const auto& row : **rows) {
+                                   row->IsSelected =
+                                       std::any_of(posted->begin(), posted->end(),
+                                                   [&](const auto& p) { return p && p->Code == row->Code; });
+                                   if (row->IsSelected)
+                                       codes.push_back(row->Code.value_or(""));
+                               }
+                               return FakeReply(200, "true");
+                           });
                        }));
     }
 
@@ -319,60 +524,63 @@ void serveFiltersAndMappings(TestSupport::FakeService& service, const QByteArray
         field->Name = name;
         fields->push_back(std::move(field));
     }
-    auto mappings = std::make_shared<ListPtr<AdvancedAttributeMappingModel>>(sampleMappings(fields));
-    service.Script("GET", "/SAP/GetMagentoPrdUDFsFilters",
-                   requiringToken(token, [fields, mappings](const RecordedRequest&) {
-                       // The fields that are not mapped yet.
-                       List<ComboModel> open;
-                       for (const auto& f : *fields)
-                           if (std::none_of((*mappings)->begin(), (*mappings)->end(), [&](const auto& m) {
-                                   return m && m->MappedUDF && m->MappedUDF->Code == f->Code;
-                               }))
-                               open.push_back(f);
-                       return json(200, Json::ListToJson(open));
-                   }));
-    service.Script("GET", "/Store/GetPrdPrpAttrMap",
-                   requiringToken(token, [mappings](const RecordedRequest&) {
-                       return json(200, Json::ListToJson(**mappings));
+    if (!state->Mappings)
+        state->Mappings = sampleMappings(fields);
+    service.Script(
+        "GET", "/SAP/GetMagentoPrdUDFsFilters",
+        requiringToken(token, [fields, state](const RecordedRequest&) {
+            // The fields that are not mapped yet.
+            List<ComboModel> open;
+            for (const auto& f : *fields)
+                if (std::none_of(state->Mappings->begin(), state->Mappings->end(), [&](const auto& m) {
+                        return m && m->MappedUDF && m->MappedUDF->Code == f->Code;
+                    }))
+                    open.push_back(f);
+            return json(200, Json::ListToJson(open));
+        }));
+    service.Script("GET", "/Store/GetPrdPrpAttrMap", requiringToken(token, [state](const RecordedRequest&) {
+                       return json(200, Json::ListToJson(*state->Mappings));
                    }));
     service.Script("POST", "/Store/SetPrdPrpAttrMap",
-                   requiringToken(token, [mappings](const RecordedRequest& request) {
+                   requiringToken(token, [state](const RecordedRequest& request) {
                        const ListPtr<AdvancedAttributeMappingModel> posted =
                            postedList<AdvancedAttributeMappingModel>(request);
                        if (!posted)
                            return FakeReply(200, "false");
-                       *mappings = posted;
-                       return FakeReply(200, "true");
+                       return keeping(state, [&] {
+                           state->Mappings = posted;
+                           return FakeReply(200, "true");
+                       });
                    }));
 }
 
 } // namespace
 
-void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
+void Serve(TestSupport::FakeService& service, const Options& options) {
     const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    TestSupport::ScriptServiceToken(service, user, password, token);
+    TestSupport::ScriptServiceToken(service, options.User, options.Password, token);
 
-    const auto withToken = [token](std::string body) {
-        return [token, body = std::move(body)](const RecordedRequest& request) {
-            if (request.Header("Authorization") != "Bearer " + token)
-                return json(401, "{\"Message\":\"Authorization has been denied for this request.\"}");
-            return json(200, body);
-        };
-    };
-    service.Script("GET", "/Store/All", withToken(storeList()));
+    auto state = std::make_shared<State>(options.StateFolder, service.BaseUrl());
+    if (!state->Load())
+        state->Stores = sampleStores(state->ShopAddress(), options);
+
     for (auto& [path, body] : valueLists())
-        service.Script("GET", path, withToken(std::move(body)));
+        service.Script("GET", path, requiringToken(token, [body = std::move(body)](const RecordedRequest&) {
+                           return json(200, body);
+                       }));
     serveWizard(service, token);
-    serveFiltersAndMappings(service, token);
-}
+    serveStores(service, token, state);
+    serveFiltersAndMappings(service, token, state);
 
-void ServeShop(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password) {
-    const TestSupport::ShopAdmin admin{user, password, QUuid::createUuid().toByteArray(QUuid::Id128)};
-    TestSupport::ScriptShop(service, admin,
-                            {{1, "base", "Main Website", 1},
-                             {2, "outlet", "Outlet Store", 2},
-                             {3, "wholesale", "Wholesale Portal", 3}},
-                            ShopPrefix);
+    if (!options.ShopUser.isEmpty() && !options.ShopPassword.isEmpty()) {
+        const TestSupport::ShopAdmin admin{options.ShopUser, options.ShopPassword,
+                                           QUuid::createUuid().toByteArray(QUuid::Id128)};
+        TestSupport::ScriptShop(service, admin,
+                                {{1, "base", "Main Website", 1},
+                                 {2, "outlet", "Outlet Store", 2},
+                                 {3, "wholesale", "Wholesale Portal", 3}},
+                                ShopPrefix);
+    }
 }
 
 } // namespace SampleService

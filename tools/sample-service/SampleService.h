@@ -3,17 +3,28 @@
 #include "tests/support/FakeService.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace SampleService {
 
-// Answers as the integration service does for three Magento stores on SAP: the token for this one
-// login, the store list and the ERP value lists, each read only with the token.
-// Also answers the setup wizard: its company list, ERP session check and store creation.
-void Serve(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password);
-
-// The shop of the setup wizard: a Magento shop under the address ShopPrefix of the service, with this
-// administrator login and three websites besides its admin website.
+// The sample's own Magento shop lives under this address of the service.
 inline const QByteArray ShopPrefix = "/shop";
-void ServeShop(TestSupport::FakeService& service, const QByteArray& user, const QByteArray& password);
+
+struct Options {
+    // The one login that the service accepts.
+    QByteArray User;
+    QByteArray Password;
+    // The administrator of the sample shop; without both there is no shop.
+    QByteArray ShopUser;
+    QByteArray ShopPassword;
+    // Where what the service is sent outlives the process; empty: it lasts as long as the process.
+    QString StateFolder;
+};
+
+// Answers as the integration service does for three Magento stores on SAP, each on the sample shop with
+// its administrator: the token for the one login, the store list, the ERP value lists, every store command,
+// the filter selections and attribute mappings, and the setup wizard's routes, each only with the token.
+// What it is sent it keeps: a saved store is listed as saved, a created store is listed from then on.
+void Serve(TestSupport::FakeService& service, const Options& options);
 
 } // namespace SampleService
