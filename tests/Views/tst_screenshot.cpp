@@ -9,6 +9,7 @@
 #include "tools/sample-service/SampleService.h"
 
 #include "tests/Settings/SettingsSandbox.h"
+#include "tests/Views/SampleRun.h"
 #include "tests/Views/ShellFixture.h"
 #include "tests/support/ServiceContext.h"
 #include "tests/support/StoreLoads.h"
@@ -26,7 +27,10 @@
 
 #include <memory>
 
+using TestSupport::In;
+using TestSupport::SampleRun;
 using TestSupport::SettingsSandbox;
+using TestSupport::WalkTheWizard;
 
 namespace {
 
@@ -38,49 +42,6 @@ int inkIn(const QImage& image, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 128)
                 ++dark;
     return dark;
-}
-
-// The program launched on the sample service, which also serves the wizard's shop.
-struct SampleRun {
-    SampleRun() {
-        TestSupport::ResetServiceContext(std::nullopt);
-        SampleService::Serve(service, {"demo", "pw", "shopadmin", "shop-pw", {}});
-        SettingsSandbox::SetValue("URL", service.BaseUrl());
-        SettingsSandbox::SetValue("User", "demo");
-        SettingsSandbox::SetValue("Pass", "pw");
-        app = std::make_unique<App>();
-        app->OnLaunched(Platform::LaunchActivatedEventArgs{});
-    }
-
-    [[nodiscard]] QMainWindow* Window() { return app->Window().Widget(); }
-    [[nodiscard]] QListView* Menu() { return Window()->findChild<QListView*>("IconsListView"); }
-    // The page that the content frame shows, when it is of that type.
-    template <class P> [[nodiscard]] P* Shown() {
-        return dynamic_cast<P*>(Window()->findChild<Platform::Frame*>("MyFrame")->Content());
-    }
-
-    // Keeps what the window shows in the build folder under that name.
-    [[nodiscard]] bool Save(const char* name) {
-        QCoreApplication::processEvents();
-        return Window()->grab().save(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name));
-    }
-
-    SettingsSandbox sandbox;
-    TestSupport::FakeService service;
-    std::unique_ptr<App> app;
-};
-
-template <class W> W* in(QWidget* root, const char* name) {
-    W* found = root ? root->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
 }
 
 } // namespace
@@ -167,8 +128,8 @@ private Q_SLOTS:
         QTest::mouseClick(store->findChild<QAbstractButton*>(button), Qt::LeftButton);
         QWidget* page = run.Shown<Platform::Page>();
         QVERIFY(page && page != store);
-        QTRY_VERIFY(in<QWidget>(page, ready.toLatin1().constData())->isEnabled());
-        auto* status = in<QLabel>(page, "StatusText");
+        QTRY_VERIFY(In<QWidget>(page, ready.toLatin1().constData())->isEnabled());
+        auto* status = In<QLabel>(page, "StatusText");
         if (failing.isEmpty()) {
             QVERIFY(!status->isVisible());
         } else {
@@ -184,62 +145,10 @@ private Q_SLOTS:
     // sample service and its shop, filled in as a person goes through it.
     void wizardStepsRenderToPictures() {
         SampleRun run;
-        QTRY_COMPARE(run.Menu()->model()->rowCount(), 5);
-        QVERIFY(TestSupport::ClickEntry(run.Menu(), "Wizzard"));
-        auto* wizard = run.Shown<Views::Wizard::WizardView>();
-        QVERIFY(wizard);
-        QTRY_VERIFY(wizard->isVisible());
-        WizardViewModel& vm = *wizard->ViewModel();
-        auto* steps = in<QListWidget>(wizard, "StepList");
-        const auto choose = [steps](int row) {
-            QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
-                              steps->visualItemRect(steps->item(row)).center());
-        };
-
-        QWidget* service = vm.TLServiceUC().get();
-        typeInto(in<QLineEdit>(service, "UrlBox"), QString::fromStdString(run.service.BaseUrl()));
-        typeInto(in<QLineEdit>(service, "UserBox"), QStringLiteral("demo"));
-        typeInto(in<QLineEdit>(service, "PassBox"), QStringLiteral("pw"));
-        QTest::mouseClick(in<QPushButton>(service, "ConnectButton"), Qt::LeftButton);
-        QTRY_VERIFY(vm.TLServiceVM()->StateIsValid());
-        QVERIFY(run.Save("wizard-step-1.png"));
-
-        choose(1);
-        QTRY_COMPARE(vm.SelectedUC(), vm.FirstUC());
-        QVERIFY(run.Save("wizard-step-2.png"));
-
-        choose(2);
-        QTRY_COMPARE(vm.SelectedUC(), vm.SecondUC());
-        QWidget* shop = vm.SecondUC().get();
-        typeInto(in<QLineEdit>(shop, "ShopUrlBox"), QString::fromStdString(run.service.BaseUrl()) +
-                                                        QString::fromLatin1(SampleService::ShopPrefix));
-        typeInto(in<QLineEdit>(shop, "ShopUserBox"), QStringLiteral("shopadmin"));
-        typeInto(in<QLineEdit>(shop, "ShopPassBox"), QStringLiteral("shop-pw"));
-        QTest::mouseClick(in<QPushButton>(shop, "ConnectButton"), Qt::LeftButton);
-        QTRY_COMPARE(in<QComboBox>(shop, "WebsiteCombo")->count(), 3);
-        QVERIFY(run.Save("wizard-step-3.png"));
-
-        choose(3);
-        QTRY_COMPARE(vm.SelectedUC(), vm.ThirdUC());
-        QWidget* erp = vm.ThirdUC().get();
-        typeInto(in<QLineEdit>(erp, "ERPServerBox"), QStringLiteral("hana-01:30015"));
-        typeInto(in<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
-        typeInto(in<QLineEdit>(erp, "ERPPasswordBox"), QStringLiteral("erp-pw"));
-        typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("hana-01"));
-        typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("40000"));
-        QTest::mouseClick(in<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
-        QTRY_VERIFY(in<QPushButton>(erp, "ConnectSAP")->isEnabled());
-        QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
-        QTRY_VERIFY(vm.ThirdVM()->StateIsValid());
-        QVERIFY(run.Save("wizard-step-4.png"));
-
-        choose(4);
-        QTRY_COMPARE(vm.SelectedUC(), vm.FourthUC());
-        QWidget* create = vm.FourthUC().get();
-        typeInto(in<QLineEdit>(create, "RelationshipNameBox"), QStringLiteral("Alpine Outlet"));
-        QTest::mouseClick(in<QPushButton>(create, "CreateButton"), Qt::LeftButton);
-        QTRY_VERIFY(!in<QLabel>(create, "MessageText")->text().isEmpty());
-        QVERIFY(run.Save("wizard-step-5.png"));
+        WalkTheWizard(run, QStringLiteral("Alpine Outlet"), [&run](int step) {
+            const QByteArray name = "wizard-step-" + QByteArray::number(step) + ".png";
+            QVERIFY(run.Save(name.constData()));
+        });
     }
 };
 
