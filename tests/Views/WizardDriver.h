@@ -121,17 +121,20 @@ public:
         QTRY_VERIFY(!Vm().ThirdVM()->IsBusy());
     }
 
-    // Goes through the steps before `step`, each completed, and shows it.
+    // Completes the steps before `step` and shows it.
     void WalkTo(const char* step) const {
+        const QLatin1String to(step);
         ConnectService("right");
         Choose("SecondStep");
         Choose("ThirdStep");
+        if (to == QLatin1String("ThirdStep"))
+            return;
         ConnectShop();
         Choose("FourthStep");
-        if (QLatin1String(step) == QLatin1String("FifthStep")) {
-            ConnectErp();
-            Choose("FifthStep");
-        }
+        if (to == QLatin1String("FourthStep"))
+            return;
+        ConnectErp();
+        Choose("FifthStep");
     }
 
 private:

@@ -201,18 +201,29 @@ class AccessibilityTest : public QObject {
             wizard_ = std::make_unique<WizardDriver>(shell_->Fake, *shop_);
             wizard_->Open();
             QWidget* page = wizard_->Page();
+            const auto action = [&](const char* step) {
+                if (step)
+                    wizard_->WalkTo(step);
+                noteLabels(page);
+            };
             if (scenario == QLatin1String("wizard, service refused")) {
-                noteLabels(page);
+                action(nullptr);
                 wizard_->ConnectService("wrong");
+            } else if (scenario == QLatin1String("wizard, service connected")) {
+                action(nullptr);
+                wizard_->ConnectService("right");
             } else if (scenario == QLatin1String("wizard, shop refused")) {
-                wizard_->WalkTo("ThirdStep");
-                wizard_->Choose("ThirdStep");
-                noteLabels(page);
+                action("ThirdStep");
                 wizard_->ConnectShop("not-the-password");
+            } else if (scenario == QLatin1String("wizard, shop connected")) {
+                action("ThirdStep");
+                wizard_->ConnectShop();
             } else if (scenario == QLatin1String("wizard, ERP login refused")) {
-                wizard_->WalkTo("FourthStep");
-                noteLabels(page);
+                action("FourthStep");
                 wizard_->ConnectErp(QString());
+            } else if (scenario == QLatin1String("wizard, ERP login checked")) {
+                action("FourthStep");
+                wizard_->ConnectErp();
             } else {
                 wizard_->WalkTo("FifthStep");
                 if (scenario == QLatin1String("wizard, creation refused"))
@@ -270,21 +281,25 @@ private Q_SLOTS:
     void everyPageAndStepTellsAScreenReaderWhatItShows_data() {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("saying"); // the message lines that must have something to say
-        QTest::newRow("shell, stores refused") << "shell, stores refused" << QStringList{"LoadStatusText"};
-        QTest::newRow("shell, store page") << "shell, store page" << QStringList{};
-        QTest::newRow("shell, settings saved") << "shell, settings saved" << QStringList{"ConfirmationText"};
-        QTest::newRow("filter page, refused load")
-            << "filter page, refused load" << QStringList{"StatusText"};
-        QTest::newRow("product fields page, refused load")
-            << "product fields page, refused load" << QStringList{"StatusText"};
-        QTest::newRow("attribute page, refused load")
-            << "attribute page, refused load" << QStringList{"StatusText"};
-        QTest::newRow("wizard, service refused") << "wizard, service refused" << QStringList{"ErrorText"};
-        QTest::newRow("wizard, shop refused") << "wizard, shop refused" << QStringList{"ErrorText"};
-        QTest::newRow("wizard, ERP login refused")
-            << "wizard, ERP login refused" << QStringList{"ErrorConexionText"};
-        QTest::newRow("wizard, creation refused") << "wizard, creation refused" << QStringList{"ErrorText"};
-        QTest::newRow("wizard, store created") << "wizard, store created" << QStringList{"MessageText"};
+        // The scenario is also the row's name.
+        const auto row = [](const char* scenario, const char* saying = nullptr) {
+            QTest::newRow(scenario) << QString::fromLatin1(scenario)
+                                    << (saying ? QStringList{QString::fromLatin1(saying)} : QStringList{});
+        };
+        row("shell, stores refused", "LoadStatusText");
+        row("shell, store page");
+        row("shell, settings saved", "ConfirmationText");
+        row("filter page, refused load", "StatusText");
+        row("product fields page, refused load", "StatusText");
+        row("attribute page, refused load", "StatusText");
+        row("wizard, service refused", "ErrorText");
+        row("wizard, service connected");
+        row("wizard, shop refused", "ErrorText");
+        row("wizard, shop connected");
+        row("wizard, ERP login refused", "ErrorConexionText");
+        row("wizard, ERP login checked");
+        row("wizard, creation refused", "ErrorText");
+        row("wizard, store created", "MessageText");
     }
     void everyPageAndStepTellsAScreenReaderWhatItShows() {
         QFETCH(QString, scenario);
@@ -305,9 +320,8 @@ private Q_SLOTS:
         for (QLabel* label : root->findChildren<QLabel*>()) {
             if (Platform::IsMessageLine(label)) {
                 const QString name = nameOf(label);
-                QVERIFY2(label->text().isEmpty()
-                             ? name.isEmpty()
-                             : name.endsWith(label->text()) && name.size() > label->text().size(),
+                const QString shown = label->text();
+                QVERIFY2(name == shown || name.endsWith(QStringLiteral(": ") + shown),
                          qPrintable(describe(label) + QStringLiteral(" is named \"") + name + u'"'));
                 QVERIFY2(label->accessibleName().isEmpty(), qPrintable(describe(label)));
             } else if (const auto before = textsBefore_.find(label);
@@ -324,16 +338,14 @@ private Q_SLOTS:
     void closedWizardStepsAreReportedDisabledAndOpenOnesEnabled_data() {
         QTest::addColumn<QString>("walk");
         QTest::addColumn<QString>("open");
-        QTest::newRow("opened") << ""
-                                << "1----";
-        QTest::newRow("service connected") << "service"
-                                           << "12---";
-        QTest::newRow("shop step shown") << "ThirdStep"
-                                         << "1234-";
-        QTest::newRow("ERP step shown") << "FourthStep"
-                                        << "1234-";
-        QTest::newRow("every step complete") << "FifthStep"
-                                             << "12345";
+        const auto row = [](const char* name, const char* walk, const char* open) {
+            QTest::newRow(name) << QString::fromLatin1(walk) << QString::fromLatin1(open);
+        };
+        row("opened", "", "1----");
+        row("service connected", "service", "12---");
+        row("shop step shown", "ThirdStep", "123--");
+        row("ERP step shown", "FourthStep", "1234-");
+        row("every step complete", "FifthStep", "12345");
     }
     void closedWizardStepsAreReportedDisabledAndOpenOnesEnabled() {
         QFETCH(QString, walk);
