@@ -1,5 +1,6 @@
 #include "Views/MainPage.h"
 
+#include "Platform/Accessibility.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
 #include "ViewModels/StoredSettings.h"
@@ -84,6 +85,7 @@ void MainPage::InitializeComponent() {
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui = std::make_unique<Ui::MainPage>();
     ui->setupUi(this);
+    Platform::MakeMessageLine(ui->LoadStatusText);
     ui->MySplitView->SetIsPaneOpen(true);
     ui->HamburgerButton->setIcon(HamburgerIcon());
 

@@ -1,5 +1,6 @@
 #include "Views/Magento/MagentoAttributePage.h"
 
+#include "Platform/Accessibility.h"
 #include "Platform/FieldRowDelegate.h"
 #include "Platform/Frame.h"
 #include "Platform/ListSelection.h"
@@ -45,6 +46,7 @@ MagentoAttributePage::MagentoAttributePage()
           return m.MappedUDF->Code;
       }) {
     ui->setupUi(this);
+    Platform::MakeMessageLine(ui->StatusText);
     for (QComboBox* box : {ui->cmbProductUDF, ui->cmbecommerceScope, ui->cmbecommerceType,
                            ui->cmbeCommerceInputValidation, ui->cmbeCommerceApplyTo})
         box->setModel(new Platform::ObservableListModel<ComboModel>(entryText, box));

@@ -171,6 +171,8 @@ void MagentoPage::InitializeComponent() {
     ui = std::make_unique<Ui::MagentoPage>();
     ui->setupUi(this);
     ui->PageTitle->setAccessibleName(ui->PageTitle->text());
+    // The settings scroll as Tab moves through them; the area itself is no control to stop at.
+    ui->ScrollArea->setFocusPolicy(Qt::NoFocus);
     alignLabels({ui->OrdersGroup, ui->ProductsGroup, ui->WarehousesGroup, ui->PriceListsGroup,
                  ui->AccountsGroup, ui->CategoriesGroup});
 

@@ -1,5 +1,6 @@
 #include "Views/Tradeloom/SelectFilterFiltersPage.h"
 
+#include "Platform/Accessibility.h"
 #include "Platform/Frame.h"
 #include "Platform/ObservableListModel.h"
 #include "Views/Tradeloom/SelectFilterStatus.h"
@@ -16,6 +17,7 @@ using Platform::Property;
 
 SelectFilterFiltersPage::SelectFilterFiltersPage() : ui(std::make_unique<Ui::SelectFilterFiltersPage>()) {
     ui->setupUi(this);
+    Platform::MakeMessageLine(ui->StatusText);
     rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
     ui->FilterChooser->setModel(new Platform::ObservableListModel<SelectionModel>(
         [](const SelectionModel& entry) {

@@ -1,5 +1,6 @@
 #include "Views/Tradeloom/SelectFilterPage.h"
 
+#include "Platform/Accessibility.h"
 #include "Platform/Frame.h"
 #include "Platform/Tasks.h"
 #include "Views/Tradeloom/SelectFilterStatus.h"
@@ -14,6 +15,7 @@ namespace Views::Tradeloom {
 
 SelectFilterPage::SelectFilterPage() : ui(std::make_unique<Ui::SelectFilterPage>()) {
     ui->setupUi(this);
+    Platform::MakeMessageLine(ui->StatusText);
     rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
     connect(ui->OkButton, &QPushButton::clicked, this,
             [this] { Platform::StartWithoutWaiting(button_Click()); });

@@ -1,5 +1,6 @@
 #include "Views/Tradeloom/SettingsPage.h"
 
+#include "Platform/Accessibility.h"
 #include "Views/ServiceEntries.h"
 #include "ui_SettingsPage.h"
 
@@ -12,6 +13,8 @@ using Platform::Property;
 SettingsPage::SettingsPage()
     : viewModel(std::make_shared<SettingsViewModel>()), ui(std::make_unique<Ui::SettingsPage>()) {
     ui->setupUi(this);
+    for (QLabel* line : {ui->ConfirmationText, ui->ErrorText, ui->ErrorDetailText})
+        Platform::MakeMessageLine(line);
     SettingsViewModel* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     BindServiceEntries(*Bindings, vm, ui->UrlBox, ui->UserBox, ui->PassBox);

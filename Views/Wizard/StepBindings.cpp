@@ -1,6 +1,7 @@
 #include "Views/Wizard/StepBindings.h"
 
 #include "DataModel/ComboModel.h"
+#include "Platform/Accessibility.h"
 #include "Platform/ObservableListModel.h"
 
 #include <QComboBox>
@@ -15,6 +16,8 @@ using Platform::Property;
 void BindProgress(Platform::BindingSet& bindings, WizardStepViewModel* viewModel, QLabel* busyText,
                   const QString& whileBusy, QLabel* errorText) {
     WizardStepViewModel* vm = viewModel;
+    Platform::MakeMessageLine(busyText);
+    Platform::MakeMessageLine(errorText);
     bindings.Add(Binding{"IsBusy", Property([vm, whileBusy] { return vm->IsBusy() ? whileBusy : QString(); }),
                          Platform::TextOf(busyText)});
     bindings.Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),

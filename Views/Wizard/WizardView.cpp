@@ -1,5 +1,6 @@
 #include "Views/Wizard/WizardView.h"
 
+#include "Platform/Accessibility.h"
 #include "Platform/ContentPresenter.h"
 #include "Platform/ListItems.h"
 #include "Views/Wizard/Magento/WizardSecondStepUC.h"
@@ -51,6 +52,8 @@ WizardViewModel::StepControl makeStep(Step step) {
 WizardView::WizardView() : ui(std::make_unique<Ui::WizardView>()) {
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui->setupUi(this);
+    // A closed step is greyed out; a screen reader must hear that it cannot be chosen too.
+    Platform::ReportItemStates(ui->StepList);
     for (int row = 0; row < static_cast<int>(StepItems.size()); ++row)
         Platform::SetItemName(ui->StepList->item(row), QString::fromLatin1(StepItems[row].first));
     viewModel = std::make_shared<WizardViewModel>(makeStep);

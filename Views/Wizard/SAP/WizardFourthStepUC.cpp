@@ -1,5 +1,6 @@
 #include "Views/Wizard/SAP/WizardFourthStepUC.h"
 
+#include "Platform/Accessibility.h"
 #include "Views/Wizard/StepBindings.h"
 #include "ui_WizardThirdStepUC.h"
 
@@ -17,6 +18,7 @@ WizardFourthStepUC::WizardFourthStepUC()
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui->setupUi(this);
     ShowEntryNames(ui->CompanyCombo);
+    Platform::MakeMessageLine(ui->ErrorConexionText);
     WizardThirdStepUCViewModel* vm = viewModel.get();
     QLineEdit* portBox = ui->LicenseServerPortBox;
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);

@@ -1,5 +1,6 @@
 #include "Views/Wizard/Tradeloom/WizardFourthStepUC.h"
 
+#include "Platform/Accessibility.h"
 #include "Views/Wizard/StepBindings.h"
 #include "ui_WizardFourthStepUC.h"
 
@@ -15,6 +16,7 @@ WizardFourthStepUC::WizardFourthStepUC()
       ui(std::make_unique<Ui::WizardFourthStepUC>()) {
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui->setupUi(this);
+    Platform::MakeMessageLine(ui->MessageText);
     VM* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     struct Switch {
