@@ -145,11 +145,16 @@ void MainPage::BindMenu(QListView* menu, const MenuItems& items, const MenuSelec
 }
 
 QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel) {
+    const StaticViewModel::Connection before = StaticViewModel::CurrentConnection();
     const StoredSettings::Values stored = co_await StoredSettings::Read();
-    StaticViewModel::TLUrl = stored.Url;
-    StaticViewModel::TLUser = stored.User;
-    StaticViewModel::TLPass = stored.Pass;
-    Platform::StartWithoutWaiting(viewModel->GetStores());
+    // The keyring may answer late: a connection made meanwhile (the wizard's) stays the context.
+    if (StaticViewModel::CurrentConnection() == before) {
+        StaticViewModel::TLUrl = stored.Url;
+        StaticViewModel::TLUser = stored.User;
+        StaticViewModel::TLPass = stored.Pass;
+    }
+    Platform::StartWithoutWaiting(viewModel->GetStores(
+        StaticViewModel::Connection{stored.Url, stored.User, stored.Pass, std::nullopt}));
 }
 
 void MainPage::HamburgerButton_Click() {

@@ -13,10 +13,11 @@ using Platform::BindingMode;
 using Platform::Property;
 
 void BindProgress(Platform::BindingSet& bindings, WizardStepViewModel* viewModel, QLabel* busyText,
-                  const QString& whileBusy, QLabel* errorText) {
+                  const QString& whileBusy, QLabel* messageText, QLabel* errorText) {
     WizardStepViewModel* vm = viewModel;
     bindings.Add(Binding{"IsBusy", Property([vm, whileBusy] { return vm->IsBusy() ? whileBusy : QString(); }),
                          Platform::TextOf(busyText)});
+    bindings.Add(Binding{"Message", Property([vm] { return vm->Message(); }), Platform::TextOf(messageText)});
     bindings.Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),
                          Platform::TextOf(errorText), BindingMode::TwoWay});
 }

@@ -81,11 +81,11 @@ private Q_SLOTS:
         service.Reset();
         TestSupport::ScriptWizardService(service, {serviceToken, {}, "s"});
         TestSupport::ResetServiceContext(std::nullopt);
-        StaticViewModel::TLToken = serviceToken.toStdString();
         record = filledRecord();
         vm = std::make_unique<WizardFourthStepUCViewModel>();
         vm->setStoreSettings(record);
         vm->setTLUrl(service.BaseUrl());
+        vm->setTLToken(serviceToken.toStdString());
         vm->setTLUser(std::string("wizard-user"));
         vm->setTLPass(servicePassword);
     }
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(empty->TL_STR_REL_NAME, Text("Outlet"));
         QCOMPARE(raised.names,
                  QStringList({"SynAccounts", "SyncPriceLists", "SyncCategories", "SyncProducts",
-                              "SyncInventory", "SyncOrders", "SyncOrders", "RelationshipName"}));
+                              "SyncInventory", "SyncOrders", "SyncOrders", "RelationshipName", "CanCreate"}));
     }
 
     void stepGoneWhileCreatingEndsQuietly() {

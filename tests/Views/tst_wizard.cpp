@@ -241,10 +241,15 @@ private Q_SLOTS:
         typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("license-host"));
         typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("30000"));
         connectErp();
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QStringLiteral("The ERP login was accepted."));
         auto* companies = in<QComboBox>(erp, "CompanyCombo");
         QCOMPARE(companies->currentText(), QStringLiteral("OEC Computers US"));
+        // Another company is another login: it is checked again.
         companies->setCurrentIndex(1);
-        QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
+        QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+        QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12345"));
         const QJsonObject login = jsonObject(shell_->Fake.RequestsTo(SessionIdPath).back().Body);
         QCOMPARE(login.value("SelectedDBType").toInt(), 8);
 
@@ -312,7 +317,8 @@ private Q_SLOTS:
         row("back to step 1", "connect 2 1", "12---", 1);
         row("step 2 again", "connect 2 1 2", "123--", 2);
         row("step 2 after the shop", "connect 2 3 shop 2", "123--", 2);
-        row("ERP step stays complete", "connect 2 3 shop 4 erp 2 1", "12--5", 1);
+        row("ERP step closes with the steps before it", "connect 2 3 shop 4 erp 2 1", "12---", 1);
+        row("ERP step open again behind them", "connect 2 3 shop 4 erp 2 1 2 3 shop", "12345", 3);
         row("disabled steps cannot be chosen", "3 4 5", "1----", 1);
     }
     void stepItemsBecomeEnabledAsTheStepsComplete() {
@@ -383,17 +389,47 @@ private Q_SLOTS:
                  QStringLiteral("Store name"));
     }
 
-    void platformOtherThanMagentoKeepsThePlatformStepShown() {
+    void platformOrErpWithoutAStepSaysSoInTheStepArea_data() {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<int>("erp");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Hasar shop")
+            << 2 << 0 << "ThirdStep"
+            << "This client has no shop step for Hasar: only Magento shops can be set up here.";
+        QTest::newRow("MIVA shop")
+            << 0 << 0 << "ThirdStep"
+            << "This client has no shop step for MIVA: only Magento shops can be set up here.";
+        QTest::newRow("Dynamics") << 1 << 1 << "FourthStep"
+                                  << "This client has no ERP step for Dynamics: only SAP can be set up here.";
+    }
+    void platformOrErpWithoutAStepSaysSoInTheStepArea() {
+        QFETCH(int, platform);
+        QFETCH(int, erp);
+        QFETCH(QString, step);
+        QFETCH(QString, said);
         openAlone();
         connectService("right");
         choose("SecondStep");
         auto* platforms = in<QComboBox>(vm().FirstUC(), "EcommerceCombo");
         QCOMPARE(comboTexts(platforms), QStringList({"MIVA", "Magento", "Hasar", "BigCommerce"}));
         QCOMPARE(comboTexts(in<QComboBox>(vm().FirstUC(), "ERPCombo")), QStringList({"SAP", "Dynamics"}));
-        platforms->setCurrentIndex(2);
-        QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, 2);
-        choose("ThirdStep");
-        QCOMPARE(shown(), vm().FirstUC());
+        platforms->setCurrentIndex(platform);
+        in<QComboBox>(vm().FirstUC(), "ERPCombo")->setCurrentIndex(erp);
+        QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, platform);
+        if (step == QLatin1String("FourthStep")) {
+            choose("ThirdStep");
+            connectShop();
+        }
+        choose(qPrintable(step));
+        QCOMPARE(ItemNameShown(), step);
+        QCOMPARE(shown(), vm().MissingUC());
+        auto* line = in<QLabel>(vm().MissingUC(), "MissingStepText");
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), said);
+        // Nothing can be completed there, so the step after it stays closed.
+        QCOMPARE(enabledSteps(steps()),
+                 step == QLatin1String("ThirdStep") ? QStringLiteral("123--") : QStringLiteral("1234-"));
     }
 
     void stepShownAgainIsTheSameControlWithWhatWasTyped() {
@@ -504,6 +540,7 @@ private Q_SLOTS:
         const auto& store = vm().FourthUC();
         auto* create = in<QPushButton>(store, "CreateButton");
         auto* error = in<QLabel>(store, "ErrorText");
+        typeInto(in<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
         QVERIFY(create->isEnabled());
         QTest::mouseClick(create, Qt::LeftButton);
         QTRY_VERIFY(!create->isEnabled());

@@ -60,7 +60,7 @@ WizardFourthStepUC::WizardFourthStepUC()
                 Property([vm] { return vm->ErrorConexion(); }, [vm](Text v) { vm->setErrorConexion(v); }),
                 Platform::TextOf(ui->ErrorConexionText), BindingMode::TwoWay});
     BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Asking the integration service…"),
-                 ui->ErrorText);
+                 ui->MessageText, ui->ErrorText);
     connect(ui->GetDBs, &QPushButton::clicked, this, [this] { Button_Click(ui->GetDBs); });
     connect(ui->ConnectSAP, &QPushButton::clicked, this, [this] { Button_Click(ui->ConnectSAP); });
 }
