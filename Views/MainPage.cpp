@@ -164,8 +164,10 @@ void MainPage::HamburgerButton_Click() {
 
 void MainPage::IconsListBox_SelectionChanged() {
     const StorePtr selected = viewModel->SelectedStore();
-    if (!selected)
+    // Stores inserted beside the selected entry re-announce its selection; its page stays as it is.
+    if (!selected || selected == openedEntry_)
         return;
+    openedEntry_ = selected;
     if (selected->TL_STR_ECTYPE == -1)
         ui->MyFrame->Navigate<Wizard::WizardView>();
     else if (selected->TL_STR_ECTYPE == 0)
@@ -182,6 +184,7 @@ void MainPage::IconsSettingsListView_SelectionChanged() {
     const StorePtr entry = configMenu_->ItemAt(rows.first().row());
     if (entry && entry->TL_STR_REL_NAME == MainPageViewModel::SettingsLabel)
         ui->MyFrame->Navigate<Tradeloom::SettingsPage>();
+    openedEntry_ = nullptr;
     clearSelection(ui->IconsListView);
 }
 

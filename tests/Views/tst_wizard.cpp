@@ -4,6 +4,7 @@
 #include "Platform/ListItems.h"
 #include "ViewModels/StaticViewModel.h"
 
+#include "tests/Settings/GatedStore.h"
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/ShellFixture.h"
@@ -298,6 +299,63 @@ private Q_SLOTS:
         QCOMPARE(SettingsSandbox::Value("Pass"), std::optional<std::string>(""));
         QVERIFY(!SettingsSandbox::FileContents().contains("right"));
         (void)shell;
+    }
+
+    // The keyring answers the shell only after the wizard has connected to another service.
+    void lateStartUpKeepsTheWizardAndItsConnection() {
+        FakeService other;
+        const QByteArray otherToken = "other-token-9";
+        ScriptServiceToken(other, "admin", "right", otherToken);
+        ScriptWizardService(other, WizardService{otherToken, {{"SBOOTHER", "Other Co"}}, "s-2"});
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J("[{'TL_STR_ID':'1','TL_STR_REL_NAME':'Alpine','TL_STR_SAP_C_DB':'SBO_A',"
+                               "'TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]"));
+        auto gated = std::make_shared<GatedStore>(shell_->Sandbox.Store());
+        const auto previous = Platform::SetCurrentCredentialStore(gated);
+        shell_->Page = std::make_unique<Views::MainPage>();
+        shell_->Page->resize(1000, 640);
+        shell_->Page->show();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QVERIFY(ClickEntry(shell_->StoreMenu(), "Wizzard"));
+        page_ = dynamic_cast<Views::Wizard::WizardView*>(shell_->Content()->Content());
+        QVERIFY(page_);
+        const auto& control = vm().TLServiceUC();
+        auto* url = in<QLineEdit>(control, "UrlBox");
+        typeInto(url, QString::fromStdString(other.BaseUrl()));
+        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12---"));
+
+        gated->Open();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Alpine", "Wizzard"}));
+        shell_->Settle();
+        QTest::qWait(50);
+        // The menu loaded from the stored service; the wizard is the one that was shown, as it was.
+        QCOMPARE(shell_->Fake.RequestsTo("/Store/All").size(), std::size_t(1));
+        const auto valueLists = shell_->Fake.RequestsTo("/SAP/GetBPs");
+        QCOMPARE(valueLists.size(), std::size_t(1));
+        QCOMPARE(valueLists.front().Header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(other.RequestsTo("/SAP/GetBPs").empty());
+        QCOMPARE(shell_->Content()->Content(), page_);
+        QCOMPARE(shown(), vm().TLServiceUC());
+        QCOMPARE(url->text(), QString::fromStdString(other.BaseUrl()));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12---"));
+        QCOMPARE(StaticViewModel::TLUrl, Text(other.BaseUrl()));
+        QCOMPARE(StaticViewModel::TLToken, Text(otherToken.toStdString()));
+
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        choose("FourthStep");
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTRY_COMPARE(in<QComboBox>(vm().ThirdUC(), "CompanyCombo")->currentText(),
+                     QStringLiteral("Other Co"));
+        const auto asked = other.RequestsTo(CompaniesPath);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked.front().Header("Authorization"), "Bearer " + otherToken);
+        QVERIFY(shell_->Fake.RequestsTo(CompaniesPath).empty());
+        Platform::SetCurrentCredentialStore(previous);
     }
 
     void stepItemsBecomeEnabledAsTheStepsComplete_data() {
