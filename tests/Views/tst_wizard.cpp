@@ -166,6 +166,14 @@ class WizardTest : public QObject {
         QTRY_VERIFY(!vm().SecondVM()->IsBusy());
     }
 
+    // The shop step after step 2 was entered again, which closes it.
+    void connectShopAgain() {
+        choose("ThirdStep");
+        QTest::mouseClick(in<QPushButton>(vm().SecondUC(), "ConnectButton"), Qt::LeftButton);
+        QTRY_VERIFY(vm().SecondVM()->StateIsValid());
+        QTRY_VERIFY(!vm().SecondVM()->IsBusy());
+    }
+
     void connectErp() {
         const auto& control = vm().ThirdUC();
         typeInto(in<QLineEdit>(control, "ERPServerBox"), QStringLiteral("erp-host"));
@@ -400,6 +408,127 @@ private Q_SLOTS:
         const WizardViewModel::Control controls[] = {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(),
                                                      vm().ThirdUC(), vm().FourthUC()};
         QCOMPARE(shown(), controls[shownStep - 1]);
+    }
+
+    // Every step valid up to `walk`, then one entry edited on its step as a person does.
+    void editingACheckedEntryClosesItsStepAndEveryLaterOne_data() {
+        QTest::addColumn<QString>("walk"); // "shop": steps 1 to 3 complete; "erp": 1 to 4
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("enabled");
+        const auto row = [](const char* walk, const char* entry, const char* enabled) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(walk, entry)))
+                << QString::fromLatin1(walk) << QString::fromLatin1(entry) << QString::fromLatin1(enabled);
+        };
+        row("erp", "nothing", "12345");
+        row("erp", "UrlBox", "1----");
+        row("erp", "UserBox", "1----");
+        row("erp", "PassBox", "1----");
+        row("shop", "PassBox", "1----");
+        row("erp", "ShopUrlBox", "123--");
+        row("erp", "ShopUserBox", "123--");
+        row("erp", "ShopPassBox", "123--");
+        row("shop", "ShopPassBox", "123--");
+        row("erp", "WebsiteCombo", "12345"); // another website of the list that the login gave
+        row("erp", "ERPServerBox", "1234-");
+        row("erp", "ServerTypeCombo", "1234-");
+        row("erp", "LicenseServerBox", "1234-");
+        row("erp", "LicenseServerPortBox", "1234-");
+        row("erp", "ERPUserBox", "1234-");
+        row("erp", "ERPPasswordBox", "1234-");
+        row("erp", "CompanyCombo", "1234-");
+    }
+    void editingACheckedEntryClosesItsStepAndEveryLaterOne() {
+        QFETCH(QString, walk);
+        QFETCH(QString, entry);
+        QFETCH(QString, enabled);
+        openAlone();
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        if (walk == QLatin1String("erp")) {
+            choose("FourthStep");
+            connectErp();
+        }
+        const char* step =
+            entry.startsWith(QLatin1String("Shop")) || entry == QLatin1String("WebsiteCombo") ? "ThirdStep"
+            : entry.startsWith(QLatin1String("Url")) || entry.startsWith(QLatin1String("User")) ||
+                    entry.startsWith(QLatin1String("Pass"))
+                ? "FirstStep"
+                : "FourthStep";
+        if (entry != QLatin1String("nothing")) {
+            // Entering step 1 closes step 2 until it is entered again; enter it, then come back.
+            if (QLatin1String(step) == QLatin1String("FirstStep")) {
+                choose("FirstStep");
+                choose("SecondStep");
+                if (walk == QLatin1String("shop"))
+                    connectShopAgain();
+            }
+            choose(step);
+            QWidget* widget = shown()->findChild<QWidget*>(entry);
+            QVERIFY(widget);
+            if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+            } else {
+                auto* line = qobject_cast<QLineEdit*>(widget);
+                typeInto(line,
+                         line->text() == QLatin1String("1") ? QStringLiteral("2") : line->text() + u'1');
+                line->clearFocus();
+            }
+        }
+        QCOMPARE(enabledSteps(steps()), enabled);
+    }
+
+    // Step 1's entries changed without Connect are used by no step: no other service sees the token, and
+    // the stored login is the one that the service accepted.
+    void serviceLoginEditedWithoutConnectIsUsedByNoStep() {
+        FakeService other;
+        ScriptServiceToken(other, "admin", "right", "other-token");
+        ScriptWizardService(other, WizardService{"other-token", {{"SBOOTHER", "Other Co"}}, "s-2"});
+        openAlone();
+        walkTo("FifthStep");
+        const auto& service = vm().TLServiceUC();
+        choose("FirstStep");
+        typeInto(in<QLineEdit>(service, "UrlBox"), QString::fromStdString(other.BaseUrl()));
+        typeInto(in<QLineEdit>(service, "PassBox"), QStringLiteral("typed"));
+        in<QLineEdit>(service, "UserBox")->setFocus();
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
+        QVERIFY(in<QLabel>(service, "MessageText")->text().isEmpty());
+        choose("FourthStep");
+        QCOMPARE(shown(), service);
+
+        // Even a step reached another way sends nothing with the first service's token anywhere else.
+        vm().SetWizardStep(4);
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        for (const auto& request : other.Requests())
+            QVERIFY2(!request.Header("Authorization").contains(ServiceToken), request.Path.constData());
+        vm().SetWizardStep(5);
+        typeInto(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().FourthVM()->IsBusy());
+        QVERIFY(shell_->Fake.RequestsTo(CreateStorePath).empty());
+        QVERIFY(other.RequestsTo(CreateStorePath).empty());
+        QCOMPARE(shell_->Sandbox.StoredPassword(), std::nullopt);
+
+        // Connected again, the steps open again and the creation stores the login that was checked.
+        choose("FirstStep");
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        // The ERP step was shown with the other address meanwhile: its login is checked again.
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+        choose("FourthStep");
+        connectErp();
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
+        choose("FifthStep");
+        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        QTRY_COMPARE(shell_->Sandbox.StoredPassword(), std::optional<std::string>("right"));
+        QCOMPARE(SettingsSandbox::Value("URL"), std::optional<std::string>(shell_->Fake.BaseUrl()));
+        const auto created = shell_->Fake.RequestsTo(CreateStorePath);
+        QCOMPARE(created.size(), std::size_t(1));
+        QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
     }
 
     void everyControlOfEveryStepCanBeReachedByKeyAndIsNamed() {
