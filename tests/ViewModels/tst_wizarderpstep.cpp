@@ -136,6 +136,11 @@ private Q_SLOTS:
         QTest::newRow("number entry") << FakeReply(200, "[1]") << "";
         QTest::newRow("not json") << FakeReply(200, "<html>") << "";
         QTest::newRow("dropped") << FakeReply::Dropped() << "";
+        QTest::newRow("empty 200") << FakeReply(200, "") << "The service sent an empty reply.";
+        QTest::newRow("204") << FakeReply(204) << "The service sent an empty reply.";
+        QTest::newRow("closed after the head")
+            << FakeReply(200, "").WithoutLength() << "The service sent an empty reply.";
+        QTest::newRow("no reason phrase") << FakeReply(500, "").WithReason("") << "The service answered 500";
     }
     void failedCompanyListChangesNothingElse() {
         QFETCH(FakeReply, reply);

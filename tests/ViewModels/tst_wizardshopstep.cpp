@@ -273,6 +273,12 @@ private Q_SLOTS:
         QTest::newRow("text id") << FakeReply(200, J("[{'id':'2','code':'x','name':'X'}]")) << "";
         QTest::newRow("not json") << FakeReply(200, "<html>") << "";
         QTest::newRow("dropped") << FakeReply::Dropped() << "";
+        const QString noId = QStringLiteral("The shop's website list has an entry without an id.");
+        QTest::newRow("entry without an id")
+            << FakeReply(200, J("[{'id':2,'code':'x','name':'X'},{'code':'y','name':'Y'}]")) << noId;
+        QTest::newRow("only entry without an id")
+            << FakeReply(200, J("[{'code':'base','name':'Main'}]")) << noId;
+        QTest::newRow("null id") << FakeReply(200, J("[{'id':null,'code':'y','name':'Y'}]")) << "";
     }
     void websiteListThatCannotBeReadChangesNothing() {
         QFETCH(FakeReply, reply);

@@ -31,6 +31,8 @@
 
 using namespace TestSupport;
 
+Q_DECLARE_METATYPE(TestSupport::FakeReply)
+
 namespace {
 
 const QByteArray ServiceToken = "svc-token-1";
@@ -529,6 +531,113 @@ private Q_SLOTS:
         const auto created = shell_->Fake.RequestsTo(CreateStorePath);
         QCOMPARE(created.size(), std::size_t(1));
         QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
+    }
+
+    void successLineSaysWhatToDoNextUntilTheNextAttempt() {
+        openAlone();
+        connectService("right");
+        QLabel* said = in<QLabel>(vm().TLServiceUC(), "MessageText");
+        const QString connected = QStringLiteral("Connected to %1. Choose the next step on the left.");
+        QCOMPARE(said->text(), connected.arg(QString::fromStdString(shell_->Fake.BaseUrl())));
+        connectService("wrong");
+        QCOMPARE(said->text(), QString());
+        QVERIFY(!in<QLabel>(vm().TLServiceUC(), "ErrorText")->text().isEmpty());
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        QCOMPARE(in<QLabel>(vm().SecondUC(), "MessageText")->text(),
+                 connected.arg(QString::fromStdString(shop_->BaseUrl())));
+        choose("FourthStep");
+        connectErp();
+        QLabel* accepted = in<QLabel>(vm().ThirdUC(), "MessageText");
+        QCOMPARE(accepted->text(), QStringLiteral("The ERP login was accepted."));
+        shell_->Fake.Script("POST", SessionIdPath, FakeReply(500, "").WithReason("").WithDelay(100));
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "ConnectSAP"), Qt::LeftButton);
+        QCOMPARE(accepted->text(), QString());
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        QCOMPARE(in<QLabel>(vm().ThirdUC(), "ErrorConexionText")->text(),
+                 QStringLiteral("The ERP login was not accepted: The service answered 500"));
+    }
+
+    void erpStepSaysWhyNoCompanyOrSessionCame_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("empty company list") << CompaniesPath << FakeReply(200, "") << "ErrorText"
+                                            << "The service sent an empty reply.";
+        QTest::newRow("no companies, no reason")
+            << CompaniesPath << FakeReply(500, "").WithReason("") << "ErrorText"
+            << "The service answered 500";
+        QTest::newRow("no session") << SessionIdPath << FakeReply(200, "{}") << "ErrorConexionText"
+                                    << "The service did not open an ERP session.";
+        QTest::newRow("session of null")
+            << SessionIdPath << FakeReply(200, J("{'SessionID':null}")) << "ErrorConexionText"
+            << "The service did not open an ERP session.";
+    }
+    void erpStepSaysWhyNoCompanyOrSessionCame() {
+        QFETCH(QByteArray, path);
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, label);
+        QFETCH(QString, said);
+        openAlone();
+        walkTo("FourthStep");
+        const auto& erp = vm().ThirdUC();
+        shell_->Fake.Script(path == CompaniesPath ? "GET" : "POST", path, reply);
+        typeInto(in<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
+        QTest::mouseClick(in<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        if (path == SessionIdPath) {
+            QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+            QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        }
+        QTRY_COMPARE(in<QLabel>(erp, qPrintable(label))->text(), said);
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+    }
+
+    void shopAddressWithoutSchemeAsksForOne() {
+        openAlone();
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        const auto& control = vm().SecondUC();
+        typeInto(in<QLineEdit>(control, "ShopUrlBox"), QStringLiteral("shop.example"));
+        typeInto(in<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(Admin.username));
+        typeInto(in<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(Admin.password));
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(in<QLabel>(control, "ErrorText")->text(),
+                     QStringLiteral("Enter the shop's address with http:// or https://."));
+        QVERIFY(shop_->Requests().empty());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("123--"));
+    }
+
+    void storeNeedsANameBeforeItCanBeCreated() {
+        openAlone();
+        walkTo("FifthStep");
+        const auto& store = vm().FourthUC();
+        auto* create = in<QPushButton>(store, "CreateButton");
+        auto* hint = in<QLabel>(store, "NameHintText");
+        auto* name = in<QLineEdit>(store, "RelationshipNameBox");
+        QVERIFY(!create->isEnabled());
+        QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
+        typeInto(name, QStringLiteral("   "));
+        QVERIFY(!create->isEnabled());
+        QTest::keyClick(name, Qt::Key_Return);
+        in<QCheckBox>(store, "SynAccountsBox")->setFocus();
+        QVERIFY(!create->isEnabled());
+        QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
+        // The button follows the name while it is typed, before the box is left.
+        typeInto(name, QStringLiteral("Outlet"));
+        QVERIFY(name->hasFocus());
+        QVERIFY(create->isEnabled());
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(shell_->Fake.RequestsTo(CreateStorePath).empty());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_COMPARE(shell_->Fake.RequestsTo(CreateStorePath).size(), std::size_t(1));
+        QCOMPARE(jsonObject(shell_->Fake.RequestsTo(CreateStorePath).front().Body).value("TL_STR_REL_NAME"),
+                 QJsonValue("Outlet"));
     }
 
     void everyControlOfEveryStepCanBeReachedByKeyAndIsNamed() {
