@@ -806,8 +806,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("a port") << "30000" << 30000 << "30000";
         QTest::newRow("emptied") << "" << 1433 << "1433";
-        QTest::newRow("letters") << "30k" << 1433 << "1433";
+        QTest::newRow("letters") << "abc40x000" << 1433 << "1433";
+        QTest::newRow("letters before a number") << "port80" << 1433 << "1433";
+        QTest::newRow("fraction") << "3.5" << 1433 << "1433";
         QTest::newRow("beyond 32 bits") << "4294967296" << 1433 << "1433";
+        QTest::newRow("negative") << "-1" << -1 << "-1";
     }
     void portTextThatIsNoNumberShowsTheLastGoodPort() {
         QFETCH(QString, typed);
@@ -822,9 +825,16 @@ private Q_SLOTS:
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, typed);
+        // While the text is not taken, the box says so and the step keeps its port.
+        auto* hint = vm().ThirdUC()->findChild<QLabel*>(QStringLiteral("LicenseServerPortBoxHint"));
+        QVERIFY(hint);
+        QCOMPARE(hint->isVisible(), box->text() != shown);
+        QCOMPARE(vm().ThirdVM()->LicenseServerPort(), 1433);
         in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
         QCOMPARE(vm().ThirdVM()->LicenseServerPort(), port);
+        QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_L_SPRT, port);
         QCOMPARE(box->text(), shown);
+        QVERIFY(!hint->isVisible());
     }
 
     void failedCreationShowsItsErrorAndLetsTheAdministratorTryAgain() {

@@ -1,7 +1,10 @@
 #include "Views/Wizard/SAP/WizardFourthStepUC.h"
 
+#include "Platform/NumberBox.h"
 #include "Views/Wizard/StepBindings.h"
 #include "ui_WizardThirdStepUC.h"
+
+#include <limits>
 
 namespace Views::Wizard::SAP {
 
@@ -18,7 +21,6 @@ WizardFourthStepUC::WizardFourthStepUC()
     ui->setupUi(this);
     ShowEntryNames(ui->CompanyCombo);
     WizardThirdStepUCViewModel* vm = viewModel.get();
-    QLineEdit* portBox = ui->LicenseServerPortBox;
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     Bindings->Add(Binding{"ERPServer",
                           Property([vm] { return vm->ERPServer(); }, [vm](Text v) { vm->setERPServer(v); }),
@@ -33,15 +35,13 @@ WizardFourthStepUC::WizardFourthStepUC()
         Binding{"LicenseServer",
                 Property([vm] { return vm->LicenseServer(); }, [vm](Text v) { vm->setLicenseServer(v); }),
                 Platform::TextOf(ui->LicenseServerBox), BindingMode::TwoWay});
-    // A text that is no 32-bit number is not taken: the box shows the port held again.
-    Platform::BindingSource port = Property([vm] { return vm->LicenseServerPort(); });
-    port.set = [vm, portBox](const QVariant& value) {
-        if (const auto number = Platform::VariantTraits<Int32>::From(value))
-            vm->setLicenseServerPort(*number);
-        else
-            portBox->setText(QString::number(vm->LicenseServerPort()));
-    };
-    Bindings->Add(Binding{"LicenseServerPort", port, Platform::TextOf(portBox), BindingMode::TwoWay});
+    Bindings->Add(Binding{
+        "LicenseServerPort",
+        Property([vm] { return vm->LicenseServerPort(); }, [vm](Int32 v) { vm->setLicenseServerPort(v); }),
+        Platform::NumberOf(ui->LicenseServerPortBox,
+                           Platform::NumberFormat::Whole(std::numeric_limits<Int32>::min(),
+                                                         std::numeric_limits<Int32>::max(), false)),
+        BindingMode::TwoWay});
     Bindings->Add(
         Binding{"SelectedDBType",
                 Property([vm] { return vm->SelectedDBType(); }, [vm](Int32 v) { vm->setSelectedDBType(v); }),
