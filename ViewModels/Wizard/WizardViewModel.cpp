@@ -29,9 +29,12 @@ WizardViewModel::WizardViewModel(const StepFactory& makeStep)
 }
 
 bool WizardViewModel::CanChoose(Int32 step) const {
-    const bool complete[] = {tlServiceVM_ && tlServiceVM_->StateIsValid(),
-                             firstVM_ && firstVM_->StateIsValid(), secondVM_ && secondVM_->StateIsValid(),
-                             thirdVM_ && thirdVM_->StateIsValid()};
+    // The shop and ERP steps count only for the platform and ERP that they serve.
+    const bool magento = firstVM_ && isChosen(firstVM_->SelectedeCommerceOption(), "1");
+    const bool sap = firstVM_ && isChosen(firstVM_->SelectedERPOption(), "1");
+    const bool complete[] = {
+        tlServiceVM_ && tlServiceVM_->StateIsValid(), firstVM_ && firstVM_->StateIsValid(),
+        magento && secondVM_ && secondVM_->StateIsValid(), sap && thirdVM_ && thirdVM_->StateIsValid()};
     if (step < 1 || step > 5)
         return false;
     for (Int32 before = 1; before < step; ++before)

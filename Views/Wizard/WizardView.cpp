@@ -14,6 +14,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Views::Wizard {
 
@@ -100,11 +101,16 @@ WizardView::StepPath<M> WizardView::BindStep(const char* member, Ref<M> (*get)(c
     const WizardViewModel* vm = viewModel.get();
     auto path =
         std::make_unique<Platform::MemberPath<M>>(*this, *Bindings, member, [vm, get] { return get(*vm); });
+    // The platform step's choices decide which later steps count, besides its completion.
+    std::vector<const char*> members{"StateIsValid"};
+    if (step == 2)
+        members.insert(members.end(), {"SelectedeCommerceOption", "SelectedERPOption"});
     for (int row = 0; row < ui->StepList->count(); ++row)
         for (const auto& [itemName, later] : StepItems)
             if (later > step && Platform::ItemName(ui->StepList->item(row)) == QLatin1String(itemName))
-                path->Add(Binding{"StateIsValid", Property([vm, later] { return vm->CanChoose(later); }),
-                                  Platform::EnabledOf(ui->StepList->item(row))});
+                for (const char* changed : members)
+                    path->Add(Binding{changed, Property([vm, later] { return vm->CanChoose(later); }),
+                                      Platform::EnabledOf(ui->StepList->item(row))});
     return path;
 }
 

@@ -388,6 +388,8 @@ private Q_SLOTS:
         row("ERP step closes with the steps before it", "connect 2 3 shop 4 erp 2 1", "12---", 1);
         row("ERP step open again behind them", "connect 2 3 shop 4 erp 2 1 2 3 shop", "12345", 3);
         row("disabled steps cannot be chosen", "3 4 5", "1----", 1);
+        row("ERP without a step closes the creation", "connect 2 3 shop 4 erp 2 dynamics 3 shop", "1234-", 3);
+        row("SAP chosen again opens it", "connect 2 3 shop 4 erp 2 dynamics 3 shop 2 sap 3 shop", "12345", 3);
     }
     void stepItemsBecomeEnabledAsTheStepsComplete() {
         QFETCH(QStringList, actions);
@@ -403,6 +405,11 @@ private Q_SLOTS:
                 connectShop();
             else if (action == QLatin1String("erp"))
                 connectErp();
+            else if (action == QLatin1String("dynamics") || action == QLatin1String("sap"))
+                in<QComboBox>(vm().FirstUC(), "ERPCombo")
+                    ->setCurrentIndex(action == QLatin1String("sap") ? 0 : 1);
+            else if (action == QLatin1String("hasar"))
+                in<QComboBox>(vm().FirstUC(), "EcommerceCombo")->setCurrentIndex(2);
             else
                 choose(StepNames[action.toInt() - 1]);
         }
