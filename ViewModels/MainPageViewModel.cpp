@@ -123,6 +123,10 @@ void MainPageViewModel::ShowFixedEntries() {
 }
 
 QCoro::Task<> MainPageViewModel::GetStores() {
+    return GetStores(StaticViewModel::CurrentConnection());
+}
+
+QCoro::Task<> MainPageViewModel::GetStores(StaticViewModel::Connection login) {
     const auto keep = weak_from_this().lock();
     if (!fixedEntriesShown_) {
         setStores(std::make_shared<Platform::ObservableList<StoreTreeViewModel>>(
@@ -133,19 +137,22 @@ QCoro::Task<> MainPageViewModel::GetStores() {
     // Where the stores go: before "Wizzard" when it is shown already.
     const auto place = [this] { return fixedEntriesShown_ ? stores_->size() - 1 : stores_->size(); };
 
-    if (StaticViewModel::TLUrl == StoredSettings::NotGiven) {
+    if (login.Url == StoredSettings::NotGiven) {
         setLoadStatus(NotSetText);
     } else {
-        const std::string address = StaticViewModel::TLUrl.value_or("");
+        const std::string address = login.Url.value_or("");
         setLoadStatus("Connecting to " + address + "...");
         setIsLoading(true);
         try {
-            const StaticViewModel::StoresRead read = co_await StaticViewModel::TryGetStores();
+            const auto connection = std::make_shared<StaticViewModel::Connection>(std::move(login));
+            const StaticViewModel::StoresRead read = co_await StaticViewModel::TryGetStores(connection);
             setIsLoading(false);
             setLoadStatus(failureLine(read, address));
             const ListPtr<StoreTreeViewModel>& stores = read.Stores.Value;
             if (!stores)
                 throw std::runtime_error("The service sent no store list");
+            // The value lists go to the service that listed the stores.
+            const StaticViewModel::ConnectionScope scope(*connection);
             for (const auto& store : *stores) {
                 PointStoreContextAt(*store);
                 startLoaders(store);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ObservableList.h"
+#include "ViewModels/StaticViewModel.h"
 #include "ViewModels/StoreTreeViewModel.h"
 #include "ViewModels/ViewModelBase.h"
 
@@ -44,6 +45,9 @@ public:
     // "Wizzard"; "Settings"; then selects "Start". Everything up to the store list request happens before
     // the call returns.
     QCoro::Task<> GetStores();
+    // The same with the service login given, which the context need not hold: the menu's requests go out
+    // with it, and the context is left to whoever has replaced it since.
+    QCoro::Task<> GetStores(StaticViewModel::Connection login);
 
     // The status lines of the store-list load.
     static inline const std::string NotSetText =

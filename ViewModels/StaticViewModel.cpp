@@ -198,10 +198,30 @@ std::pair<Text, Text> StaticViewModel::BearerHeader() {
     return {std::string("Authorization"), "Bearer " + TLToken.value_or(std::string())};
 }
 
+StaticViewModel::Connection StaticViewModel::CurrentConnection() {
+    return Connection{TLUrl, TLUser, TLPass, TLToken};
+}
+
+StaticViewModel::ConnectionScope::ConnectionScope(const Connection& connection)
+    : before_(CurrentConnection()) {
+    TLUrl = connection.Url;
+    TLUser = connection.User;
+    TLPass = connection.Pass;
+    TLToken = connection.Token;
+}
+
+StaticViewModel::ConnectionScope::~ConnectionScope() {
+    TLUrl = before_.Url;
+    TLUser = before_.User;
+    TLPass = before_.Pass;
+    TLToken = before_.Token;
+}
+
 QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
     TokenAttempt attempt;
     InformationModel& outcome = attempt.Outcome;
     try {
+        const Connection asking = CurrentConnection();
         const ServiceRequest request(Platform::HttpMethod::Post(), "/token",
                                      "grant_type=password&Username=" + formValue(TLUser) +
                                          "&password=" + formValue(TLPass),
@@ -211,7 +231,10 @@ QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
         attempt.Status = client.ResponseCode;
         if (!text.empty() && client.ResponseCode == 200) {
             try {
-                TLToken = tokenFromReply(text);
+                attempt.Token = tokenFromReply(text);
+                // A token never joins the address of another login that took the context meanwhile.
+                if (TLUrl == asking.Url && TLUser == asking.User && TLPass == asking.Pass)
+                    TLToken = attempt.Token;
             } catch (const Json::ReadError& e) {
                 attempt.Refusal = e.what();
                 throw;
@@ -286,5 +309,24 @@ QCoro::Task<StaticViewModel::StoresRead> StaticViewModel::TryGetStores() {
     read.Token = co_await TryGetToken();
     read.Stores =
         co_await ServiceProtocol::TryReadList<StoreTreeViewModel>(ServiceRequest::Read("/Store/All"));
+    co_return read;
+}
+
+QCoro::Task<StaticViewModel::StoresRead>
+StaticViewModel::TryGetStores(std::shared_ptr<Connection> connection) {
+    StoresRead read;
+    QCoro::Task<TokenAttempt> token = [&connection] {
+        const ConnectionScope scope(*connection);
+        return TryGetToken();
+    }();
+    read.Token = co_await std::move(token);
+    if (read.Token.Token)
+        connection->Token = read.Token.Token;
+    std::optional<ServiceRequest> list;
+    {
+        const ConnectionScope scope(*connection);
+        list.emplace(ServiceRequest::Read("/Store/All"));
+    }
+    read.Stores = co_await ServiceProtocol::TryReadList<StoreTreeViewModel>(std::move(*list));
     co_return read;
 }

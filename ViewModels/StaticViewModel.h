@@ -34,6 +34,25 @@ public:
     static inline EnERPType TL_STR_ERPTYPE = static_cast<EnERPType>(0);
     static inline Text TL_STR_ID;
 
+    // The service login of the connection context, and the token that it was given.
+    struct Connection {
+        Text Url, User, Pass, Token;
+        friend bool operator==(const Connection&, const Connection&) = default;
+    };
+    [[nodiscard]] static Connection CurrentConnection();
+    // Makes a connection the context for the life of the scope, then puts back the one before: requests
+    // built meanwhile go out with it.
+    class ConnectionScope final {
+    public:
+        explicit ConnectionScope(const Connection& connection);
+        ~ConnectionScope();
+        ConnectionScope(const ConnectionScope&) = delete;
+        ConnectionScope& operator=(const ConnectionScope&) = delete;
+
+    private:
+        Connection before_;
+    };
+
     // The token request and, when it yielded no token, how it failed: Refusal when the service answered
     // ("401 Unauthorized"), NoExchange when the exchange could not complete (no service, no answer).
     // Status is that of the reply, 0 when none came.
@@ -42,7 +61,9 @@ public:
         std::optional<std::string> Refusal;
         std::optional<std::string> NoExchange;
         std::int32_t Status = 0;
+        Text Token; // the token obtained
     };
+    // The token goes into TLToken only while the context still holds the login that asked for it.
     static QCoro::Task<TokenAttempt> TryGetToken();
     static QCoro::Task<InformationModel> GetToken();
     static QCoro::Task<ListPtr<ComboModel>> GetPriceLists();
@@ -63,6 +84,9 @@ public:
         ReadResult<ListPtr<StoreTreeViewModel>> Stores;
     };
     static QCoro::Task<StoresRead> TryGetStores();
+    // The same with a login of its own, which leaves the context as it is; the token obtained goes into
+    // `connection`.
+    static QCoro::Task<StoresRead> TryGetStores(std::shared_ptr<Connection> connection);
 
     // Commands on one store. The store is shared so that it outlives a command nobody waits for.
     static QCoro::Task<bool> SaveSettings(std::shared_ptr<StoreTreeViewModel> pStore);

@@ -147,11 +147,16 @@ void MainPage::BindMenu(QListView* menu, const MenuItems& items, const MenuSelec
 }
 
 QCoro::Task<> MainPage::FillContextAndLoadMenus(std::shared_ptr<MainPageViewModel> viewModel) {
+    const StaticViewModel::Connection before = StaticViewModel::CurrentConnection();
     const StoredSettings::Values stored = co_await StoredSettings::Read();
-    StaticViewModel::TLUrl = stored.Url;
-    StaticViewModel::TLUser = stored.User;
-    StaticViewModel::TLPass = stored.Pass;
-    Platform::StartWithoutWaiting(viewModel->GetStores());
+    // The keyring may answer late: a connection made meanwhile (the wizard's) stays the context.
+    if (StaticViewModel::CurrentConnection() == before) {
+        StaticViewModel::TLUrl = stored.Url;
+        StaticViewModel::TLUser = stored.User;
+        StaticViewModel::TLPass = stored.Pass;
+    }
+    Platform::StartWithoutWaiting(viewModel->GetStores(
+        StaticViewModel::Connection{stored.Url, stored.User, stored.Pass, std::nullopt}));
 }
 
 void MainPage::HamburgerButton_Click() {
@@ -161,8 +166,10 @@ void MainPage::HamburgerButton_Click() {
 
 void MainPage::IconsListBox_SelectionChanged() {
     const StorePtr selected = viewModel->SelectedStore();
-    if (!selected)
+    // Stores inserted beside the selected entry re-announce its selection; its page stays as it is.
+    if (!selected || selected == openedEntry_)
         return;
+    openedEntry_ = selected;
     if (selected->TL_STR_ECTYPE == -1)
         ui->MyFrame->Navigate<Wizard::WizardView>();
     else if (selected->TL_STR_ECTYPE == 0)
@@ -179,6 +186,7 @@ void MainPage::IconsSettingsListView_SelectionChanged() {
     const StorePtr entry = configMenu_->ItemAt(rows.first().row());
     if (entry && entry->TL_STR_REL_NAME == MainPageViewModel::SettingsLabel)
         ui->MyFrame->Navigate<Tradeloom::SettingsPage>();
+    openedEntry_ = nullptr;
     clearSelection(ui->IconsListView);
 }
 

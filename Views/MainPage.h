@@ -78,6 +78,8 @@ private:
     std::unique_ptr<Platform::BindingSet> Bindings;
     std::optional<Platform::PropertyChangedEvent::Token> loadStateSubscription_;
     bool started_ = false;
+    // The store-menu entry whose page the frame shows.
+    std::shared_ptr<StoreTreeViewModel> openedEntry_;
 };
 
 } // namespace Views

@@ -14,12 +14,13 @@ using Platform::BindingMode;
 using Platform::Property;
 
 void BindProgress(Platform::BindingSet& bindings, WizardStepViewModel* viewModel, QLabel* busyText,
-                  const QString& whileBusy, QLabel* errorText) {
+                  const QString& whileBusy, QLabel* messageText, QLabel* errorText) {
     WizardStepViewModel* vm = viewModel;
     Platform::MakeMessageLine(busyText);
     Platform::MakeMessageLine(errorText);
     bindings.Add(Binding{"IsBusy", Property([vm, whileBusy] { return vm->IsBusy() ? whileBusy : QString(); }),
                          Platform::TextOf(busyText)});
+    bindings.Add(Binding{"Message", Property([vm] { return vm->Message(); }), Platform::TextOf(messageText)});
     bindings.Add(Binding{"Error", Property([vm] { return vm->Error(); }, [vm](Text v) { vm->setError(v); }),
                          Platform::TextOf(errorText), BindingMode::TwoWay});
 }

@@ -10,9 +10,10 @@ class QLabel;
 
 namespace Views::Wizard {
 
-// The busy line (`whileBusy` while a request of the step runs) and the error text of a step.
+// The busy line (`whileBusy` while a request of the step runs), the success line and the error text of a
+// step.
 void BindProgress(Platform::BindingSet& bindings, WizardStepViewModel* viewModel, QLabel* busyText,
-                  const QString& whileBusy, QLabel* errorText);
+                  const QString& whileBusy, QLabel* messageText, QLabel* errorText);
 
 // Gives a combo box a model that shows choice-list entries by their names.
 void ShowEntryNames(QComboBox* box);

@@ -10,8 +10,12 @@
 #include "Views/Wizard/Tradeloom/WizardTLServiceUC.h"
 #include "ui_WizardView.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Views::Wizard {
 
@@ -43,6 +47,17 @@ WizardViewModel::StepControl makeStep(Step step) {
         return make<SAP::WizardFourthStepUC>();
     case Step::Fourth:
         return make<Tradeloom::WizardFourthStepUC>();
+    case Step::Missing: {
+        auto control = std::make_shared<Platform::UserControl>();
+        auto* text = new QLabel(control.get());
+        text->setObjectName(QStringLiteral("MissingStepText"));
+        text->setWordWrap(true);
+        text->setAccessibleName(QStringLiteral("Step"));
+        auto* layout = new QVBoxLayout(control.get());
+        layout->addWidget(text);
+        layout->addStretch();
+        return {control, nullptr};
+    }
     }
     return {};
 }
@@ -65,13 +80,16 @@ WizardView::WizardView() : ui(std::make_unique<Ui::WizardView>()) {
         "SelectedUC", Property([vm] { return vm->SelectedUC(); }, [vm](Control c) { vm->setSelectedUC(c); }),
         Platform::ContentOf(ui->wizardFrame), BindingMode::TwoWay, "ObjectConverter"});
     tlServicePath_ = BindStep<WizardTLServiceUCViewModel>(
-        "TLServiceVM", [](const WizardViewModel& m) { return m.TLServiceVM(); }, "SecondStep");
+        "TLServiceVM", [](const WizardViewModel& m) { return m.TLServiceVM(); }, 1);
     firstPath_ = BindStep<WizardFirstStepUCViewModel>(
-        "FirstVM", [](const WizardViewModel& m) { return m.FirstVM(); }, "ThirdStep");
+        "FirstVM", [](const WizardViewModel& m) { return m.FirstVM(); }, 2);
     secondPath_ = BindStep<WizardSecondStepUCViewModel>(
-        "SecondVM", [](const WizardViewModel& m) { return m.SecondVM(); }, "FourthStep");
+        "SecondVM", [](const WizardViewModel& m) { return m.SecondVM(); }, 3);
     thirdPath_ = BindStep<WizardThirdStepUCViewModel>(
-        "ThirdVM", [](const WizardViewModel& m) { return m.ThirdVM(); }, "FifthStep");
+        "ThirdVM", [](const WizardViewModel& m) { return m.ThirdVM(); }, 4);
+    if (auto* missing = vm->MissingUC() ? vm->MissingUC()->findChild<QLabel*>("MissingStepText") : nullptr)
+        Bindings->Add(
+            Binding{"MissingStep", Property([vm] { return vm->MissingStep(); }), Platform::TextOf(missing)});
 
     connect(ui->StepList, &QListWidget::itemSelectionChanged, this, [this] { ListBox_SelectionChanged(); });
     ui->StepList->setCurrentRow(0);
@@ -79,19 +97,23 @@ WizardView::WizardView() : ui(std::make_unique<Ui::WizardView>()) {
 
 WizardView::~WizardView() = default;
 
+// A step's completion decides whether each later step can be chosen: every step before it must be complete.
 template <class M>
 WizardView::StepPath<M> WizardView::BindStep(const char* member, Ref<M> (*get)(const WizardViewModel&),
-                                             const char* item) {
+                                             int step) {
     const WizardViewModel* vm = viewModel.get();
     auto path =
         std::make_unique<Platform::MemberPath<M>>(*this, *Bindings, member, [vm, get] { return get(*vm); });
+    // The platform step's choices decide which later steps count, besides its completion.
+    std::vector<const char*> members{"StateIsValid"};
+    if (step == 2)
+        members.insert(members.end(), {"SelectedeCommerceOption", "SelectedERPOption"});
     for (int row = 0; row < ui->StepList->count(); ++row)
-        if (QListWidgetItem* candidate = ui->StepList->item(row);
-            Platform::ItemName(candidate) == QLatin1String(item))
-            path->Add(Binding{"StateIsValid",
-                              path->Property([](M& step) { return step.StateIsValid(); },
-                                             [](M& step, bool value) { step.setStateIsValid(value); }),
-                              Platform::EnabledOf(candidate), BindingMode::TwoWay});
+        for (const auto& [itemName, later] : StepItems)
+            if (later > step && Platform::ItemName(ui->StepList->item(row)) == QLatin1String(itemName))
+                for (const char* changed : members)
+                    path->Add(Binding{changed, Property([vm, later] { return vm->CanChoose(later); }),
+                                      Platform::EnabledOf(ui->StepList->item(row))});
     return path;
 }
 

@@ -15,7 +15,7 @@ class WizardView;
 namespace Views::Wizard {
 
 // The setup wizard: the list of its five steps and the area that shows the chosen step's control. A step
-// can be chosen once the step before it is complete. Opens on the first step.
+// can be chosen while every step before it is complete. Opens on the first step.
 class WizardView final : public Platform::Page {
 public:
     WizardView();
@@ -30,8 +30,7 @@ private:
     template <class M> using StepPath = std::unique_ptr<Platform::MemberPath<M>>;
 
     template <class M>
-    [[nodiscard]] StepPath<M> BindStep(const char* member, Ref<M> (*get)(const WizardViewModel&),
-                                       const char* item);
+    [[nodiscard]] StepPath<M> BindStep(const char* member, Ref<M> (*get)(const WizardViewModel&), int step);
 
     std::shared_ptr<Converters> ObjectConverter = std::make_shared<Converters>();
     std::unique_ptr<Ui::WizardView> ui;

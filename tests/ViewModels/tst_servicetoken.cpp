@@ -60,6 +60,17 @@ private Q_SLOTS:
         QCOMPARE(q(StaticViewModel::TLToken), token);
     }
 
+    // A token never joins the address of a login that took the context while it was asked for.
+    void tokenOfALoginReplacedMeanwhileStaysOutOfTheContext() {
+        fake.Script("POST", "/token", FakeReply(200, J("{'access_token':'late'}")).WithDelay(100));
+        auto asked = StaticViewModel::TryGetToken();
+        StaticViewModel::TLUrl = std::string("http://127.0.0.1:1");
+        const StaticViewModel::TokenAttempt attempt = Await(std::move(asked));
+        QVERIFY(attempt.Outcome.IsOK);
+        QCOMPARE(attempt.Token, Text("late"));
+        QCOMPARE(StaticViewModel::TLToken, previousToken);
+    }
+
     void failureStatusIsDescribedByNameReasonAndBody_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reason");

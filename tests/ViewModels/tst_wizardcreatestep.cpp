@@ -81,11 +81,11 @@ private Q_SLOTS:
         service.Reset();
         TestSupport::ScriptWizardService(service, {serviceToken, {}, "s"});
         TestSupport::ResetServiceContext(std::nullopt);
-        StaticViewModel::TLToken = serviceToken.toStdString();
         record = filledRecord();
         vm = std::make_unique<WizardFourthStepUCViewModel>();
         vm->setStoreSettings(record);
         vm->setTLUrl(service.BaseUrl());
+        vm->setTLToken(serviceToken.toStdString());
         vm->setTLUser(std::string("wizard-user"));
         vm->setTLPass(servicePassword);
     }
@@ -163,6 +163,10 @@ private Q_SLOTS:
             << "Unauthorized - " +
                    QString::fromUtf8(J("{'Message':'Authorization has been denied for this request.'}"));
         QTest::newRow("empty reply") << FakeReply(200, "") << "The service sent an empty reply.";
+        QTest::newRow("no reason, no body")
+            << FakeReply(500, "").WithReason("") << "The service answered 500";
+        QTest::newRow("no reason") << FakeReply(503, "busy").WithReason("").WithContentType("text/plain")
+                                   << "The service answered 503 - busy";
         QTest::newRow("other success")
             << FakeReply(201, "true")
             << "The service answered Created where it confirms a new store with OK.";
@@ -225,6 +229,24 @@ private Q_SLOTS:
         storedSettingsAreUntouched();
     }
 
+    void storeWithoutANameIsNotSent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absent") << "<absent>";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  \t ";
+    }
+    void storeWithoutANameIsNotSent() {
+        QFETCH(QString, name);
+        vm->setRelationshipName(TestSupport::cell(name));
+        QVERIFY(!vm->CanCreate());
+        Await(vm->Create());
+        QCOMPARE(vm->Error(), Text("Enter a name for the store."));
+        QVERIFY(service.Requests().empty());
+        storedSettingsAreUntouched();
+        vm->setRelationshipName(std::string(" Outlet "));
+        QVERIFY(vm->CanCreate());
+    }
+
     void switchesAndNameAreTheRecordsColumns() {
         auto empty = std::make_shared<StoreForWizardModel>();
         vm->setStoreSettings(empty);
@@ -245,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(empty->TL_STR_REL_NAME, Text("Outlet"));
         QCOMPARE(raised.names,
                  QStringList({"SynAccounts", "SyncPriceLists", "SyncCategories", "SyncProducts",
-                              "SyncInventory", "SyncOrders", "SyncOrders", "RelationshipName"}));
+                              "SyncInventory", "SyncOrders", "SyncOrders", "RelationshipName", "CanCreate"}));
     }
 
     void stepGoneWhileCreatingEndsQuietly() {

@@ -59,7 +59,6 @@ private Q_SLOTS:
     void init() {
         scriptService();
         TestSupport::ResetServiceContext(std::nullopt);
-        StaticViewModel::TLToken = serviceToken.toStdString();
         record = std::make_shared<StoreForWizardModel>();
         record->TL_STR_SAP_SRVR = "hana-01:30015";
         record->TL_STR_SAP_SRVR_T = 3;
@@ -70,6 +69,7 @@ private Q_SLOTS:
         vm = std::make_unique<WizardThirdStepUCViewModel>();
         vm->setStoreSettings(record);
         vm->setTLUrl(service.BaseUrl());
+        vm->setTLToken(serviceToken.toStdString());
     }
 
     void serverTypeCodeComesFromTheTable_data() {
@@ -136,6 +136,11 @@ private Q_SLOTS:
         QTest::newRow("number entry") << FakeReply(200, "[1]") << "";
         QTest::newRow("not json") << FakeReply(200, "<html>") << "";
         QTest::newRow("dropped") << FakeReply::Dropped() << "";
+        QTest::newRow("empty 200") << FakeReply(200, "") << "The service sent an empty reply.";
+        QTest::newRow("204") << FakeReply(204) << "The service sent an empty reply.";
+        QTest::newRow("closed after the head")
+            << FakeReply(200, "").WithoutLength() << "The service sent an empty reply.";
+        QTest::newRow("no reason phrase") << FakeReply(500, "").WithReason("") << "The service answered 500";
     }
     void failedCompanyListChangesNothingElse() {
         QFETCH(FakeReply, reply);
@@ -213,10 +218,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("errorConexion");
         QTest::newRow("session") << FakeReply(200, J("{'SessionID':'s-1'}")) << true << ""
                                  << "";
-        QTest::newRow("empty object") << FakeReply(200, "{}") << true << ""
-                                      << "";
-        QTest::newRow("null") << FakeReply(200, "null") << false << ""
-                              << "";
+        const QString noSession = QStringLiteral("The service did not open an ERP session.");
+        QTest::newRow("empty object") << FakeReply(200, "{}") << false << "" << noSession;
+        QTest::newRow("null session") << FakeReply(200, J("{'SessionID':null}")) << false << "" << noSession;
+        QTest::newRow("empty session") << FakeReply(200, J("{'SessionID':''}")) << false << "" << noSession;
+        QTest::newRow("unrelated object")
+            << FakeReply(200, J("{'Message':'ok'}")) << false << "" << noSession;
+        QTest::newRow("null") << FakeReply(200, "null") << false << "" << noSession;
         QTest::newRow("text") << FakeReply(200, "\"s-1\"") << false
                               << "The ERP session reply is not a session record"
                               << "";
@@ -243,13 +251,24 @@ private Q_SLOTS:
         QCOMPARE(q(vm->ErrorConexion()), errorConexion);
     }
 
-    void refusedLoginShowsTheServicesAnswerAndKeepsTheStep() {
+    void replyWithoutASessionLeavesACompleteStepComplete() {
+        listOnce();
+        Await(vm->GetSession());
+        QVERIFY(vm->StateIsValid());
+        service.Script("POST", TestSupport::SessionIdPath, FakeReply(200, "{}"));
+        Await(vm->GetSession());
+        QVERIFY(vm->StateIsValid());
+        QCOMPARE(vm->ErrorConexion(), Text("The service did not open an ERP session."));
+    }
+
+    void refusedLoginShowsTheServicesAnswerAndTheEditedStepStaysIncomplete() {
         listOnce();
         Await(vm->GetSession());
         QVERIFY(vm->StateIsValid());
         vm->setERPUser(std::string(""));
+        QVERIFY(!vm->StateIsValid());
         Await(vm->GetSession());
-        QVERIFY(vm->StateIsValid());
+        QVERIFY(!vm->StateIsValid());
         QVERIFY(q(vm->ErrorConexion()).startsWith("The ERP login was not accepted: Bad Request - "));
         QVERIFY(q(vm->ErrorConexion()).contains("unknown user or company"));
     }

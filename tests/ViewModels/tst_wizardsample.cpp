@@ -57,6 +57,7 @@ private Q_SLOTS:
         WizardThirdStepUCViewModel erpStep;
         erpStep.setStoreSettings(record);
         erpStep.setTLUrl(serviceStep.Url());
+        erpStep.setTLToken(serviceStep.Checked()->Token);
         erpStep.setERPServer(std::string("hana-01:30015"));
         erpStep.setSelectedDBType(3);
         erpStep.setERPUser(std::string("manager"));
@@ -70,6 +71,7 @@ private Q_SLOTS:
         WizardFourthStepUCViewModel createStep;
         createStep.setStoreSettings(record);
         createStep.setTLUrl(serviceStep.Url());
+        createStep.setTLToken(serviceStep.Checked()->Token);
         createStep.setTLUser(serviceStep.User());
         createStep.setTLPass(serviceStep.Pass());
         createStep.setRelationshipName(std::string("Northwind Outlet"));

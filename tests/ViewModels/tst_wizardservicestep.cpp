@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(StaticViewModel::TLUser, Text(user.toStdString()));
         QCOMPARE(StaticViewModel::TLPass, Text(password.toStdString()));
         QCOMPARE(StaticViewModel::TLToken, Text(issuedToken.toStdString()));
-        QCOMPARE(raised.names, QStringList({"IsBusy", "StateIsValid", "IsBusy"}));
+        QCOMPARE(raised.names, QStringList({"IsBusy", "StateIsValid", "Message", "IsBusy"}));
         QCOMPARE(service.Last().Path, QByteArray("/token"));
     }
 

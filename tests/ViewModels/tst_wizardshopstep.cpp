@@ -74,8 +74,10 @@ private Q_SLOTS:
         QVERIFY(vm->StoreIsEnabled());
         QVERIFY(vm->StateIsValid());
         QCOMPARE(vm->Error(), Text());
+        QCOMPARE(vm->Message(),
+                 Text("Connected to " + shop.BaseUrl() + ". Choose the next step on the left."));
         QCOMPARE(raised.names, QStringList({"IsBusy", "Stores", "SelectedStore", "StoreIsEnabled",
-                                            "StateIsValid", "IsBusy"}));
+                                            "StateIsValid", "Message", "IsBusy"}));
     }
 
     void connectSendsTheLoginThenAsksForTheWebsitesWithTheToken() {
@@ -150,9 +152,9 @@ private Q_SLOTS:
         vm->setUrl(address.toStdString());
         vm->OnClick();
         QTRY_VERIFY(!vm->IsBusy());
-        QVERIFY(vm->Error() && !vm->Error()->empty());
+        QCOMPARE(vm->Error(), Text("Enter the shop's address with http:// or https://."));
         QVERIFY(shop.Requests().empty());
-        QVERIFY(vm->StateIsValid());
+        QVERIFY(!vm->StateIsValid()); // the address checked before is not the one shown
         QCOMPARE(record->TL_STR_ID, Text("1"));
     }
 
@@ -271,6 +273,12 @@ private Q_SLOTS:
         QTest::newRow("text id") << FakeReply(200, J("[{'id':'2','code':'x','name':'X'}]")) << "";
         QTest::newRow("not json") << FakeReply(200, "<html>") << "";
         QTest::newRow("dropped") << FakeReply::Dropped() << "";
+        const QString noId = QStringLiteral("The shop's website list has an entry without an id.");
+        QTest::newRow("entry without an id")
+            << FakeReply(200, J("[{'id':2,'code':'x','name':'X'},{'code':'y','name':'Y'}]")) << noId;
+        QTest::newRow("only entry without an id")
+            << FakeReply(200, J("[{'code':'base','name':'Main'}]")) << noId;
+        QTest::newRow("null id") << FakeReply(200, J("[{'id':null,'code':'y','name':'Y'}]")) << "";
     }
     void websiteListThatCannotBeReadChangesNothing() {
         QFETCH(FakeReply, reply);
@@ -304,13 +312,18 @@ private Q_SLOTS:
         QCOMPARE(raised.names.mid(0, 2), QStringList({"IsBusy", "Error"}));
     }
 
-    void websitesAreAskedOfTheAddressThatIssuedTheToken() {
+    // The token answers the address that was sent; the one typed meanwhile is checked by none.
+    void addressEditedDuringTheLoginGetsNoWebsitesAndLeavesTheStepIncomplete() {
+        FakeService other;
+        TestSupport::ScriptShop(other, admin, websites);
         answerLogin(FakeReply(200, "\"" + admin.token + "\"").WithDelay(150));
         auto running = vm->Connect();
-        vm->setUrl(std::string("http://127.0.0.1:1"));
+        vm->setUrl(other.BaseUrl());
         Await(std::move(running));
-        QCOMPARE(shop.Requests().size(), std::size_t(2));
-        QVERIFY(vm->StateIsValid());
+        QCOMPARE(shop.Requests().size(), std::size_t(1));
+        QVERIFY(other.Requests().empty());
+        QVERIFY(!vm->StateIsValid());
+        QVERIFY(!vm->Stores());
     }
 
     void clickRunsWithoutWaitingAndIsBusyMeanwhile() {

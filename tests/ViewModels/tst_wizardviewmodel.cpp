@@ -2,13 +2,19 @@
 #include "ViewModels/Wizard/WizardViewModel.h"
 
 #include "tests/Settings/SettingsSandbox.h"
+#include "tests/support/Await.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeWizardService.h"
 #include "tests/support/RaisedNames.h"
+#include "tests/support/ServiceContext.h"
 
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
+using TestSupport::Await;
+using TestSupport::FakeService;
 using TestSupport::RaisedNames;
 using TestSupport::SettingsSandbox;
 using Step = WizardViewModel::Step;
@@ -37,6 +43,8 @@ struct Factory {
                 return {control, std::make_shared<WizardThirdStepUCViewModel>()};
             case Step::Fourth:
                 return {control, std::make_shared<WizardFourthStepUCViewModel>()};
+            case Step::Missing:
+                return {control, nullptr};
             }
             return {};
         };
@@ -58,23 +66,36 @@ class WizardViewModelTest : public QObject {
     std::unique_ptr<SettingsSandbox> sandbox_;
     Factory factory_;
     std::unique_ptr<WizardViewModel> vm_;
+    FakeService service_;
 
     void make() { vm_ = std::make_unique<WizardViewModel>(factory_.make()); }
+
+    // Step 1 connected to the fake service as "admin" with that password.
+    void connect(const char* password) {
+        WizardTLServiceUCViewModel& step = *vm_->TLServiceVM();
+        step.setUrl(service_.BaseUrl());
+        step.setUser(std::string("admin"));
+        step.setPass(std::string(password));
+        Await(step.Connect());
+    }
 
 private Q_SLOTS:
     void init() {
         sandbox_ = std::make_unique<SettingsSandbox>();
         factory_ = Factory{};
+        service_.Reset();
+        TestSupport::ScriptServiceToken(service_, "admin", "pw", "tok-1");
     }
     void cleanup() {
         vm_.reset();
         sandbox_.reset();
+        TestSupport::ResetServiceContext(std::nullopt);
     }
 
     void makesEveryStepControlOnceInStepOrder() {
         make();
-        QCOMPARE(factory_.made,
-                 (std::vector<Step>{Step::TLService, Step::First, Step::Second, Step::Third, Step::Fourth}));
+        QCOMPARE(factory_.made, (std::vector<Step>{Step::TLService, Step::First, Step::Second, Step::Third,
+                                                   Step::Fourth, Step::Missing}));
         QVERIFY(vm_->TLServiceUC() && vm_->FirstUC() && vm_->SecondUC() && vm_->ThirdUC() && vm_->FourthUC());
         QVERIFY(vm_->TLServiceVM() && vm_->FirstVM() && vm_->SecondVM() && vm_->ThirdVM() && vm_->FourthVM());
         QVERIFY(!vm_->SelectedUC());
@@ -144,10 +165,16 @@ private Q_SLOTS:
         first.setSelectedERPOption(entryOf(first.ERPEnum(), qPrintable(erp)));
         QCOMPARE(first.StoreSettings()->TL_STR_ECTYPE, ecType);
         vm_->SetWizardStep(3);
-        QCOMPARE(vm_->SelectedUC(), shopShown ? vm_->SecondUC() : vm_->FirstUC());
+        QCOMPARE(vm_->SelectedUC(), shopShown ? vm_->SecondUC() : vm_->MissingUC());
+        if (!shopShown)
+            QCOMPARE(vm_->MissingStep(), Text("This client has no shop step for " + platform.toStdString() +
+                                              ": only Magento shops can be set up here."));
         vm_->SetWizardStep(2);
         vm_->SetWizardStep(4);
-        QCOMPARE(vm_->SelectedUC(), erpShown ? vm_->ThirdUC() : vm_->FirstUC());
+        QCOMPARE(vm_->SelectedUC(), erpShown ? vm_->ThirdUC() : vm_->MissingUC());
+        if (!erpShown)
+            QCOMPARE(vm_->MissingStep(), Text("This client has no ERP step for " + erp.toStdString() +
+                                              ": only SAP can be set up here."));
     }
 
     // A step control shows its record as soon as it is shown: what the step needs is there by then.
@@ -160,14 +187,15 @@ private Q_SLOTS:
         QFETCH(int, step);
         make();
         vm_->SetWizardStep(1);
-        vm_->TLServiceVM()->setUrl(std::string("https://svc.example"));
+        connect("pw");
         vm_->SetWizardStep(2);
         bool handedIn = false;
+        const Text url = service_.BaseUrl();
         vm_->PropertyChanged.Subscribe([&](const void*, const std::optional<std::string>&) {
-            handedIn =
-                step == 4
-                    ? vm_->ThirdVM()->StoreSettings() && vm_->ThirdVM()->TLUrl() == "https://svc.example"
-                    : vm_->FourthVM()->StoreSettings() && vm_->FourthVM()->TLUrl() == "https://svc.example";
+            handedIn = step == 4 ? vm_->ThirdVM()->StoreSettings() && vm_->ThirdVM()->TLUrl() == url &&
+                                       vm_->ThirdVM()->TLToken() == "tok-1"
+                                 : vm_->FourthVM()->StoreSettings() && vm_->FourthVM()->TLUrl() == url &&
+                                       vm_->FourthVM()->TLToken() == "tok-1";
         });
         vm_->SetWizardStep(step);
         QVERIFY(handedIn);
@@ -176,20 +204,46 @@ private Q_SLOTS:
                  vm_->FirstVM()->StoreSettings());
     }
 
-    void creationStepTakesTheServiceEntriesAsTheyStandNow() {
+    // Only what the service accepted is stored by the creation, and only its token is sent.
+    void serviceStepsAreHandedTheLoginThatStepOneChecked() {
         make();
+        connect("pw");
         WizardTLServiceUCViewModel& service = *vm_->TLServiceVM();
-        service.setUrl(std::string("https://first.example"));
-        service.setUser(std::string("admin"));
-        service.setPass(std::string("pw"));
         vm_->SetWizardStep(5);
-        service.setUrl(std::string("https://edited.example"));
+        QCOMPARE(vm_->FourthVM()->TLPass(), Text("pw"));
+        QCOMPARE(vm_->FourthVM()->TLToken(), Text("tok-1"));
         service.setPass(std::string("pw2"));
-        QCOMPARE(vm_->FourthVM()->TLUrl(), Text("https://first.example"));
+        QVERIFY(!service.StateIsValid());
         vm_->SetWizardStep(5);
-        QCOMPARE(vm_->FourthVM()->TLUrl(), Text("https://edited.example"));
+        vm_->SetWizardStep(2);
+        vm_->SetWizardStep(4);
+        QCOMPARE(vm_->FourthVM()->TLUrl(), Text());
+        QCOMPARE(vm_->FourthVM()->TLPass(), Text());
+        QCOMPARE(vm_->FourthVM()->TLToken(), Text());
+        QCOMPARE(vm_->ThirdVM()->TLToken(), Text());
+        TestSupport::ScriptServiceToken(service_, "admin", "pw2", "tok-2");
+        connect("pw2");
+        vm_->SetWizardStep(5);
+        QCOMPARE(vm_->FourthVM()->TLUrl(), Text(service_.BaseUrl()));
         QCOMPARE(vm_->FourthVM()->TLUser(), Text("admin"));
         QCOMPARE(vm_->FourthVM()->TLPass(), Text("pw2"));
+        QCOMPARE(vm_->FourthVM()->TLToken(), Text("tok-2"));
+    }
+
+    void stepCanBeChosenWhileEveryStepBeforeItIsComplete() {
+        make();
+        QVERIFY(vm_->CanChoose(1));
+        QVERIFY(!vm_->CanChoose(2));
+        connect("pw");
+        vm_->SetWizardStep(2);
+        vm_->SecondVM()->setStateIsValid(true);
+        vm_->ThirdVM()->setStateIsValid(true);
+        QVERIFY(vm_->CanChoose(5));
+        vm_->TLServiceVM()->setUser(std::string("other"));
+        for (int step = 2; step <= 5; ++step)
+            QVERIFY2(!vm_->CanChoose(step), qPrintable(QString::number(step)));
+        QVERIFY(vm_->ThirdVM()->StateIsValid()); // its own check still stands
+        QVERIFY(!vm_->CanChoose(0) && !vm_->CanChoose(6));
     }
 
     void enteringAStepClearsTheCompletionOfTheNext() {

@@ -4,6 +4,7 @@
 #include "Platform/ListItems.h"
 #include "ViewModels/StaticViewModel.h"
 
+#include "tests/Settings/GatedStore.h"
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/ShellFixture.h"
@@ -29,6 +30,8 @@
 #include <string>
 
 using namespace TestSupport;
+
+Q_DECLARE_METATYPE(TestSupport::FakeReply)
 
 namespace {
 
@@ -165,6 +168,14 @@ class WizardTest : public QObject {
         QTRY_VERIFY(!vm().SecondVM()->IsBusy());
     }
 
+    // The shop step after step 2 was entered again, which closes it.
+    void connectShopAgain() {
+        choose("ThirdStep");
+        QTest::mouseClick(in<QPushButton>(vm().SecondUC(), "ConnectButton"), Qt::LeftButton);
+        QTRY_VERIFY(vm().SecondVM()->StateIsValid());
+        QTRY_VERIFY(!vm().SecondVM()->IsBusy());
+    }
+
     void connectErp() {
         const auto& control = vm().ThirdUC();
         typeInto(in<QLineEdit>(control, "ERPServerBox"), QStringLiteral("erp-host"));
@@ -241,10 +252,15 @@ private Q_SLOTS:
         typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("license-host"));
         typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("30000"));
         connectErp();
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QStringLiteral("The ERP login was accepted."));
         auto* companies = in<QComboBox>(erp, "CompanyCombo");
         QCOMPARE(companies->currentText(), QStringLiteral("OEC Computers US"));
+        // Another company is another login: it is checked again.
         companies->setCurrentIndex(1);
-        QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
+        QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+        QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12345"));
         const QJsonObject login = jsonObject(shell_->Fake.RequestsTo(SessionIdPath).back().Body);
         QCOMPARE(login.value("SelectedDBType").toInt(), 8);
 
@@ -295,6 +311,63 @@ private Q_SLOTS:
         (void)shell;
     }
 
+    // The keyring answers the shell only after the wizard has connected to another service.
+    void lateStartUpKeepsTheWizardAndItsConnection() {
+        FakeService other;
+        const QByteArray otherToken = "other-token-9";
+        ScriptServiceToken(other, "admin", "right", otherToken);
+        ScriptWizardService(other, WizardService{otherToken, {{"SBOOTHER", "Other Co"}}, "s-2"});
+        shell_->StoreServiceSettings();
+        shell_->ScriptStores(J("[{'TL_STR_ID':'1','TL_STR_REL_NAME':'Alpine','TL_STR_SAP_C_DB':'SBO_A',"
+                               "'TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]"));
+        auto gated = std::make_shared<GatedStore>(shell_->Sandbox.Store());
+        const auto previous = Platform::SetCurrentCredentialStore(gated);
+        shell_->Page = std::make_unique<Views::MainPage>();
+        shell_->Page->resize(1000, 640);
+        shell_->Page->show();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Wizzard"}));
+        QVERIFY(ClickEntry(shell_->StoreMenu(), "Wizzard"));
+        page_ = dynamic_cast<Views::Wizard::WizardView*>(shell_->Content()->Content());
+        QVERIFY(page_);
+        const auto& control = vm().TLServiceUC();
+        auto* url = in<QLineEdit>(control, "UrlBox");
+        typeInto(url, QString::fromStdString(other.BaseUrl()));
+        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12---"));
+
+        gated->Open();
+        QTRY_COMPARE(MenuLabels(shell_->StoreMenu()), QStringList({"Start", "Alpine", "Wizzard"}));
+        shell_->Settle();
+        QTest::qWait(50);
+        // The menu loaded from the stored service; the wizard is the one that was shown, as it was.
+        QCOMPARE(shell_->Fake.RequestsTo("/Store/All").size(), std::size_t(1));
+        const auto valueLists = shell_->Fake.RequestsTo("/SAP/GetBPs");
+        QCOMPARE(valueLists.size(), std::size_t(1));
+        QCOMPARE(valueLists.front().Header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(other.RequestsTo("/SAP/GetBPs").empty());
+        QCOMPARE(shell_->Content()->Content(), page_);
+        QCOMPARE(shown(), vm().TLServiceUC());
+        QCOMPARE(url->text(), QString::fromStdString(other.BaseUrl()));
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12---"));
+        QCOMPARE(StaticViewModel::TLUrl, Text(other.BaseUrl()));
+        QCOMPARE(StaticViewModel::TLToken, Text(otherToken.toStdString()));
+
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        choose("FourthStep");
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTRY_COMPARE(in<QComboBox>(vm().ThirdUC(), "CompanyCombo")->currentText(),
+                     QStringLiteral("Other Co"));
+        const auto asked = other.RequestsTo(CompaniesPath);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked.front().Header("Authorization"), "Bearer " + otherToken);
+        QVERIFY(shell_->Fake.RequestsTo(CompaniesPath).empty());
+        Platform::SetCurrentCredentialStore(previous);
+    }
+
     void stepItemsBecomeEnabledAsTheStepsComplete_data() {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("enabled");
@@ -312,8 +385,11 @@ private Q_SLOTS:
         row("back to step 1", "connect 2 1", "12---", 1);
         row("step 2 again", "connect 2 1 2", "123--", 2);
         row("step 2 after the shop", "connect 2 3 shop 2", "123--", 2);
-        row("ERP step stays complete", "connect 2 3 shop 4 erp 2 1", "12--5", 1);
+        row("ERP step closes with the steps before it", "connect 2 3 shop 4 erp 2 1", "12---", 1);
+        row("ERP step open again behind them", "connect 2 3 shop 4 erp 2 1 2 3 shop", "12345", 3);
         row("disabled steps cannot be chosen", "3 4 5", "1----", 1);
+        row("ERP without a step closes the creation", "connect 2 3 shop 4 erp 2 dynamics 3 shop", "1234-", 3);
+        row("SAP chosen again opens it", "connect 2 3 shop 4 erp 2 dynamics 3 shop 2 sap 3 shop", "12345", 3);
     }
     void stepItemsBecomeEnabledAsTheStepsComplete() {
         QFETCH(QStringList, actions);
@@ -329,6 +405,11 @@ private Q_SLOTS:
                 connectShop();
             else if (action == QLatin1String("erp"))
                 connectErp();
+            else if (action == QLatin1String("dynamics") || action == QLatin1String("sap"))
+                in<QComboBox>(vm().FirstUC(), "ERPCombo")
+                    ->setCurrentIndex(action == QLatin1String("sap") ? 0 : 1);
+            else if (action == QLatin1String("hasar"))
+                in<QComboBox>(vm().FirstUC(), "EcommerceCombo")->setCurrentIndex(2);
             else
                 choose(StepNames[action.toInt() - 1]);
         }
@@ -336,6 +417,234 @@ private Q_SLOTS:
         const WizardViewModel::Control controls[] = {vm().TLServiceUC(), vm().FirstUC(), vm().SecondUC(),
                                                      vm().ThirdUC(), vm().FourthUC()};
         QCOMPARE(shown(), controls[shownStep - 1]);
+    }
+
+    // Every step valid up to `walk`, then one entry edited on its step as a person does.
+    void editingACheckedEntryClosesItsStepAndEveryLaterOne_data() {
+        QTest::addColumn<QString>("walk"); // "shop": steps 1 to 3 complete; "erp": 1 to 4
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("enabled");
+        const auto row = [](const char* walk, const char* entry, const char* enabled) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(walk, entry)))
+                << QString::fromLatin1(walk) << QString::fromLatin1(entry) << QString::fromLatin1(enabled);
+        };
+        row("erp", "nothing", "12345");
+        row("erp", "UrlBox", "1----");
+        row("erp", "UserBox", "1----");
+        row("erp", "PassBox", "1----");
+        row("shop", "PassBox", "1----");
+        row("erp", "ShopUrlBox", "123--");
+        row("erp", "ShopUserBox", "123--");
+        row("erp", "ShopPassBox", "123--");
+        row("shop", "ShopPassBox", "123--");
+        row("erp", "WebsiteCombo", "12345"); // another website of the list that the login gave
+        row("erp", "ERPServerBox", "1234-");
+        row("erp", "ServerTypeCombo", "1234-");
+        row("erp", "LicenseServerBox", "1234-");
+        row("erp", "LicenseServerPortBox", "1234-");
+        row("erp", "ERPUserBox", "1234-");
+        row("erp", "ERPPasswordBox", "1234-");
+        row("erp", "CompanyCombo", "1234-");
+    }
+    void editingACheckedEntryClosesItsStepAndEveryLaterOne() {
+        QFETCH(QString, walk);
+        QFETCH(QString, entry);
+        QFETCH(QString, enabled);
+        openAlone();
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        if (walk == QLatin1String("erp")) {
+            choose("FourthStep");
+            connectErp();
+        }
+        const char* step =
+            entry.startsWith(QLatin1String("Shop")) || entry == QLatin1String("WebsiteCombo") ? "ThirdStep"
+            : entry.startsWith(QLatin1String("Url")) || entry.startsWith(QLatin1String("User")) ||
+                    entry.startsWith(QLatin1String("Pass"))
+                ? "FirstStep"
+                : "FourthStep";
+        if (entry != QLatin1String("nothing")) {
+            // Entering step 1 closes step 2 until it is entered again; enter it, then come back.
+            if (QLatin1String(step) == QLatin1String("FirstStep")) {
+                choose("FirstStep");
+                choose("SecondStep");
+                if (walk == QLatin1String("shop"))
+                    connectShopAgain();
+            }
+            choose(step);
+            QWidget* widget = shown()->findChild<QWidget*>(entry);
+            QVERIFY(widget);
+            if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+            } else {
+                auto* line = qobject_cast<QLineEdit*>(widget);
+                typeInto(line,
+                         line->text() == QLatin1String("1") ? QStringLiteral("2") : line->text() + u'1');
+                line->clearFocus();
+            }
+        }
+        QCOMPARE(enabledSteps(steps()), enabled);
+    }
+
+    // Step 1's entries changed without Connect are used by no step: no other service sees the token, and
+    // the stored login is the one that the service accepted.
+    void serviceLoginEditedWithoutConnectIsUsedByNoStep() {
+        FakeService other;
+        ScriptServiceToken(other, "admin", "right", "other-token");
+        ScriptWizardService(other, WizardService{"other-token", {{"SBOOTHER", "Other Co"}}, "s-2"});
+        openAlone();
+        walkTo("FifthStep");
+        const auto& service = vm().TLServiceUC();
+        choose("FirstStep");
+        typeInto(in<QLineEdit>(service, "UrlBox"), QString::fromStdString(other.BaseUrl()));
+        typeInto(in<QLineEdit>(service, "PassBox"), QStringLiteral("typed"));
+        in<QLineEdit>(service, "UserBox")->setFocus();
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
+        QVERIFY(in<QLabel>(service, "MessageText")->text().isEmpty());
+        choose("FourthStep");
+        QCOMPARE(shown(), service);
+
+        // Even a step reached another way sends nothing with the first service's token anywhere else.
+        vm().SetWizardStep(4);
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        for (const auto& request : other.Requests())
+            QVERIFY2(!request.Header("Authorization").contains(ServiceToken), request.Path.constData());
+        vm().SetWizardStep(5);
+        typeInto(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().FourthVM()->IsBusy());
+        QVERIFY(shell_->Fake.RequestsTo(CreateStorePath).empty());
+        QVERIFY(other.RequestsTo(CreateStorePath).empty());
+        QCOMPARE(shell_->Sandbox.StoredPassword(), std::nullopt);
+
+        // Connected again, the steps open again and the creation stores the login that was checked.
+        choose("FirstStep");
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        // The ERP step was shown with the other address meanwhile: its login is checked again.
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+        choose("FourthStep");
+        connectErp();
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
+        choose("FifthStep");
+        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        QTRY_COMPARE(shell_->Sandbox.StoredPassword(), std::optional<std::string>("right"));
+        QCOMPARE(SettingsSandbox::Value("URL"), std::optional<std::string>(shell_->Fake.BaseUrl()));
+        const auto created = shell_->Fake.RequestsTo(CreateStorePath);
+        QCOMPARE(created.size(), std::size_t(1));
+        QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
+    }
+
+    void successLineSaysWhatToDoNextUntilTheNextAttempt() {
+        openAlone();
+        connectService("right");
+        QLabel* said = in<QLabel>(vm().TLServiceUC(), "MessageText");
+        const QString connected = QStringLiteral("Connected to %1. Choose the next step on the left.");
+        QCOMPARE(said->text(), connected.arg(QString::fromStdString(shell_->Fake.BaseUrl())));
+        connectService("wrong");
+        QCOMPARE(said->text(), QString());
+        QVERIFY(!in<QLabel>(vm().TLServiceUC(), "ErrorText")->text().isEmpty());
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        connectShop();
+        QCOMPARE(in<QLabel>(vm().SecondUC(), "MessageText")->text(),
+                 connected.arg(QString::fromStdString(shop_->BaseUrl())));
+        choose("FourthStep");
+        connectErp();
+        QLabel* accepted = in<QLabel>(vm().ThirdUC(), "MessageText");
+        QCOMPARE(accepted->text(), QStringLiteral("The ERP login was accepted."));
+        shell_->Fake.Script("POST", SessionIdPath, FakeReply(500, "").WithReason("").WithDelay(100));
+        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "ConnectSAP"), Qt::LeftButton);
+        QCOMPARE(accepted->text(), QString());
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        QCOMPARE(in<QLabel>(vm().ThirdUC(), "ErrorConexionText")->text(),
+                 QStringLiteral("The ERP login was not accepted: The service answered 500"));
+    }
+
+    void erpStepSaysWhyNoCompanyOrSessionCame_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("empty company list") << CompaniesPath << FakeReply(200, "") << "ErrorText"
+                                            << "The service sent an empty reply.";
+        QTest::newRow("no companies, no reason")
+            << CompaniesPath << FakeReply(500, "").WithReason("") << "ErrorText"
+            << "The service answered 500";
+        QTest::newRow("no session") << SessionIdPath << FakeReply(200, "{}") << "ErrorConexionText"
+                                    << "The service did not open an ERP session.";
+        QTest::newRow("session of null")
+            << SessionIdPath << FakeReply(200, J("{'SessionID':null}")) << "ErrorConexionText"
+            << "The service did not open an ERP session.";
+    }
+    void erpStepSaysWhyNoCompanyOrSessionCame() {
+        QFETCH(QByteArray, path);
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, label);
+        QFETCH(QString, said);
+        openAlone();
+        walkTo("FourthStep");
+        const auto& erp = vm().ThirdUC();
+        shell_->Fake.Script(path == CompaniesPath ? "GET" : "POST", path, reply);
+        typeInto(in<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
+        QTest::mouseClick(in<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        if (path == SessionIdPath) {
+            QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+            QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
+        }
+        QTRY_COMPARE(in<QLabel>(erp, qPrintable(label))->text(), said);
+        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
+    }
+
+    void shopAddressWithoutSchemeAsksForOne() {
+        openAlone();
+        connectService("right");
+        choose("SecondStep");
+        choose("ThirdStep");
+        const auto& control = vm().SecondUC();
+        typeInto(in<QLineEdit>(control, "ShopUrlBox"), QStringLiteral("shop.example"));
+        typeInto(in<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(Admin.username));
+        typeInto(in<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(Admin.password));
+        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(in<QLabel>(control, "ErrorText")->text(),
+                     QStringLiteral("Enter the shop's address with http:// or https://."));
+        QVERIFY(shop_->Requests().empty());
+        QCOMPARE(enabledSteps(steps()), QStringLiteral("123--"));
+    }
+
+    void storeNeedsANameBeforeItCanBeCreated() {
+        openAlone();
+        walkTo("FifthStep");
+        const auto& store = vm().FourthUC();
+        auto* create = in<QPushButton>(store, "CreateButton");
+        auto* hint = in<QLabel>(store, "NameHintText");
+        auto* name = in<QLineEdit>(store, "RelationshipNameBox");
+        QVERIFY(!create->isEnabled());
+        QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
+        typeInto(name, QStringLiteral("   "));
+        QVERIFY(!create->isEnabled());
+        QTest::keyClick(name, Qt::Key_Return);
+        in<QCheckBox>(store, "SynAccountsBox")->setFocus();
+        QVERIFY(!create->isEnabled());
+        QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
+        // The button follows the name while it is typed, before the box is left.
+        typeInto(name, QStringLiteral("Outlet"));
+        QVERIFY(name->hasFocus());
+        QVERIFY(create->isEnabled());
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(shell_->Fake.RequestsTo(CreateStorePath).empty());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_COMPARE(shell_->Fake.RequestsTo(CreateStorePath).size(), std::size_t(1));
+        QCOMPARE(jsonObject(shell_->Fake.RequestsTo(CreateStorePath).front().Body).value("TL_STR_REL_NAME"),
+                 QJsonValue("Outlet"));
     }
 
     void everyControlOfEveryStepCanBeReachedByKeyAndIsNamed() {
@@ -383,17 +692,47 @@ private Q_SLOTS:
                  QStringLiteral("Store name"));
     }
 
-    void platformOtherThanMagentoKeepsThePlatformStepShown() {
+    void platformOrErpWithoutAStepSaysSoInTheStepArea_data() {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<int>("erp");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Hasar shop")
+            << 2 << 0 << "ThirdStep"
+            << "This client has no shop step for Hasar: only Magento shops can be set up here.";
+        QTest::newRow("MIVA shop")
+            << 0 << 0 << "ThirdStep"
+            << "This client has no shop step for MIVA: only Magento shops can be set up here.";
+        QTest::newRow("Dynamics") << 1 << 1 << "FourthStep"
+                                  << "This client has no ERP step for Dynamics: only SAP can be set up here.";
+    }
+    void platformOrErpWithoutAStepSaysSoInTheStepArea() {
+        QFETCH(int, platform);
+        QFETCH(int, erp);
+        QFETCH(QString, step);
+        QFETCH(QString, said);
         openAlone();
         connectService("right");
         choose("SecondStep");
         auto* platforms = in<QComboBox>(vm().FirstUC(), "EcommerceCombo");
         QCOMPARE(comboTexts(platforms), QStringList({"MIVA", "Magento", "Hasar", "BigCommerce"}));
         QCOMPARE(comboTexts(in<QComboBox>(vm().FirstUC(), "ERPCombo")), QStringList({"SAP", "Dynamics"}));
-        platforms->setCurrentIndex(2);
-        QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, 2);
-        choose("ThirdStep");
-        QCOMPARE(shown(), vm().FirstUC());
+        platforms->setCurrentIndex(platform);
+        in<QComboBox>(vm().FirstUC(), "ERPCombo")->setCurrentIndex(erp);
+        QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, platform);
+        if (step == QLatin1String("FourthStep")) {
+            choose("ThirdStep");
+            connectShop();
+        }
+        choose(qPrintable(step));
+        QCOMPARE(ItemNameShown(), step);
+        QCOMPARE(shown(), vm().MissingUC());
+        auto* line = in<QLabel>(vm().MissingUC(), "MissingStepText");
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), said);
+        // Nothing can be completed there, so the step after it stays closed.
+        QCOMPARE(enabledSteps(steps()),
+                 step == QLatin1String("ThirdStep") ? QStringLiteral("123--") : QStringLiteral("1234-"));
     }
 
     void stepShownAgainIsTheSameControlWithWhatWasTyped() {
@@ -474,8 +813,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("a port") << "30000" << 30000 << "30000";
         QTest::newRow("emptied") << "" << 1433 << "1433";
-        QTest::newRow("letters") << "30k" << 1433 << "1433";
+        QTest::newRow("letters") << "abc40x000" << 1433 << "1433";
+        QTest::newRow("letters before a number") << "port80" << 1433 << "1433";
+        QTest::newRow("fraction") << "3.5" << 1433 << "1433";
         QTest::newRow("beyond 32 bits") << "4294967296" << 1433 << "1433";
+        QTest::newRow("negative") << "-1" << -1 << "-1";
     }
     void portTextThatIsNoNumberShowsTheLastGoodPort() {
         QFETCH(QString, typed);
@@ -490,9 +832,16 @@ private Q_SLOTS:
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, typed);
+        // While the text is not taken, the box says so and the step keeps its port.
+        auto* hint = vm().ThirdUC()->findChild<QLabel*>(QStringLiteral("LicenseServerPortBoxHint"));
+        QVERIFY(hint);
+        QCOMPARE(hint->isVisible(), box->text() != shown);
+        QCOMPARE(vm().ThirdVM()->LicenseServerPort(), 1433);
         in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
         QCOMPARE(vm().ThirdVM()->LicenseServerPort(), port);
+        QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_L_SPRT, port);
         QCOMPARE(box->text(), shown);
+        QVERIFY(!hint->isVisible());
     }
 
     void failedCreationShowsItsErrorAndLetsTheAdministratorTryAgain() {
@@ -504,6 +853,7 @@ private Q_SLOTS:
         const auto& store = vm().FourthUC();
         auto* create = in<QPushButton>(store, "CreateButton");
         auto* error = in<QLabel>(store, "ErrorText");
+        typeInto(in<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
         QVERIFY(create->isEnabled());
         QTest::mouseClick(create, Qt::LeftButton);
         QTRY_VERIFY(!create->isEnabled());

@@ -24,11 +24,10 @@ constexpr const char* CharSet = "utf-8";
 
 // The admin login goes nowhere but to an http or https address.
 QUrl shopUrl(const std::string& address) {
-    const QUrl url = Platform::ParseAbsoluteUrl(address);
-    const QString scheme = url.scheme().toLower();
+    const QString scheme = QUrl(QString::fromStdString(address)).scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        throw Platform::HttpError("The shop address must start with http:// or https://");
-    return url;
+        throw Platform::HttpError("Enter the shop's address with http:// or https://.");
+    return Platform::ParseAbsoluteUrl(address);
 }
 
 // The shop answers with the token as a JSON string. Messages never quote the reply, which holds the token.
@@ -44,6 +43,16 @@ bool isAdminWebsite(const RESTStoreModel& website) {
     return website.id == 0 || website.code == std::string("admin");
 }
 
+// The record reads a missing id as 0, which is the admin website's.
+void requireIds(const std::string& text) {
+    const nlohmann::json websites = nlohmann::json::parse(text, nullptr, false);
+    if (!websites.is_array())
+        return;
+    for (const nlohmann::json& website : websites)
+        if (!website.is_object() || !website.contains("id") || website.at("id").is_null())
+            throw Json::ReadError("The shop's website list has an entry without an id.");
+}
+
 WizardSecondStepUCViewModel::ComboList websiteChoices(const std::string& text) {
     ListPtr<RESTStoreModel> websites;
     try {
@@ -53,6 +62,7 @@ WizardSecondStepUCViewModel::ComboList websiteChoices(const std::string& text) {
     }
     if (!websites)
         throw Json::ReadError("The shop sent null where its website list was due");
+    requireIds(text);
     std::vector<Ref<ComboModel>> entries;
     for (const auto& website : *websites) {
         if (isAdminWebsite(*website))
@@ -69,9 +79,9 @@ WizardSecondStepUCViewModel::ComboList websiteChoices(const std::string& text) {
 
 WizardSecondStepUCViewModel::WizardSecondStepUCViewModel() = default;
 
-TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Url, TL_STR_DOM, noText)
-TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, User, TL_STR_USR, noText)
-TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Pass, TL_STR_PAS, noText)
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Url, TL_STR_DOM, noText, true)
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, User, TL_STR_USR, noText, true)
+TL_WIZARD_COLUMN(WizardSecondStepUCViewModel, const Text&, Pass, TL_STR_PAS, noText, true)
 
 void WizardSecondStepUCViewModel::setStores(const ComboList& value) {
     change(stores_, value, "Stores");
@@ -105,7 +115,14 @@ QCoro::Task<> WizardSecondStepUCViewModel::Connect() {
 QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
     const Running running(life);
     auto* self = alive<WizardSecondStepUCViewModel>(life);
+    const unsigned edits = self->EntryEdits();
+    // A reply to entries that were changed meanwhile checks nothing that is shown.
+    const auto current = [&life, edits] {
+        auto* step = alive<WizardSecondStepUCViewModel>(life);
+        return step && step->EntryEdits() == edits ? step : nullptr;
+    };
     self->setError(std::nullopt);
+    self->setMessage(std::nullopt);
     try {
         // The website list goes to the address that issued the token, whatever is typed meanwhile.
         const std::string address = self->Url().value_or(std::string());
@@ -116,7 +133,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         tokenClient.SetRequestMessage(Platform::MemoryStream(Json::ToJson(login)), ContentType, CharSet,
                                       shopUrl(address + TokenPath), Platform::HttpMethod::Post(), {});
         const std::string tokenReply = co_await tokenClient.SendRequest();
-        if (!(self = alive<WizardSecondStepUCViewModel>(life)))
+        if (!(self = current()))
             co_return;
         if (tokenReply.empty()) {
             self->setError(ServiceProtocol::StatusError(tokenClient));
@@ -129,7 +146,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         listClient.SetRequestMessage(Platform::MemoryStream(), ContentType, CharSet,
                                      shopUrl(address + WebsitesPath), Platform::HttpMethod::Get(), bearer);
         const std::string listReply = co_await listClient.SendRequest();
-        if (!(self = alive<WizardSecondStepUCViewModel>(life)))
+        if (!(self = current()))
             co_return;
         if (listReply.empty() || listClient.ResponseCode != 200) {
             self->setError(ServiceProtocol::StatusError(listClient));
@@ -141,13 +158,14 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
             self->setSelectedStore(websites->at(0));
             self->setStoreIsEnabled(true);
             self->setStateIsValid(true);
+            self->setMessage("Connected to " + address + ". Choose the next step on the left.");
         } else {
             self->setStoreIsEnabled(false);
             self->setStateIsValid(false);
             self->setError(ServiceProtocol::StatusError(listClient));
         }
     } catch (const std::exception& e) {
-        if ((self = alive<WizardSecondStepUCViewModel>(life)))
+        if ((self = current()))
             self->setError(std::string(e.what()));
     }
 }

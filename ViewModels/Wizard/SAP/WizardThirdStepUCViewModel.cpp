@@ -20,11 +20,12 @@ namespace {
 constexpr const char* CompaniesPath = "/SAP/SAPCompanies";
 constexpr const char* SessionPath = "/SAP/SessionId";
 
-void prepare(RESTClient& client, const Text& serviceUrl, const char* path, Platform::HttpMethod method,
-             std::string body) {
+void prepare(RESTClient& client, const Text& serviceUrl, const Text& token, const char* path,
+             Platform::HttpMethod method, std::string body) {
     client.SetRequestMessage(Platform::MemoryStream(std::move(body)), ServiceProtocol::JsonContentType,
                              "UTF-8", Platform::ParseAbsoluteUrl(serviceUrl.value_or(std::string()) + path),
-                             std::move(method), StaticViewModel::BearerHeader());
+                             std::move(method),
+                             {std::string("Authorization"), "Bearer " + token.value_or(std::string())});
 }
 
 WizardThirdStepUCViewModel::ComboList companies(const std::string& text) {
@@ -41,31 +42,42 @@ WizardThirdStepUCViewModel::ComboList companies(const std::string& text) {
 
 // Reading errors would quote the reply, and with it the session.
 bool holdsSession(const std::string& text) {
+    std::shared_ptr<SAPSessionModel> session;
     try {
-        return ServiceProtocol::RecordFromReply<SAPSessionModel>(text) != nullptr;
+        session = ServiceProtocol::RecordFromReply<SAPSessionModel>(text);
     } catch (const Json::ReadError&) {
         throw Json::ReadError("The ERP session reply is not a session record");
     }
+    return session && session->SessionID && !session->SessionID->empty();
 }
 
 } // namespace
 
 WizardThirdStepUCViewModel::WizardThirdStepUCViewModel() : client_(std::make_shared<RESTClient>()) {}
 
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, SelectedDBType, TL_STR_SAP_SRVR_T, 0)
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, LicenseServer, TL_STR_SAP_L_SRV, noText)
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, LicenseServerPort, TL_STR_SAP_L_SPRT, 0)
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPServer, TL_STR_SAP_SRVR, noText)
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPUser, TL_STR_SAP_C_USR, noText)
-TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPPassword, TL_STR_SAP_C_PAS, noText)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, SelectedDBType, TL_STR_SAP_SRVR_T, 0, true)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, LicenseServer, TL_STR_SAP_L_SRV, noText, true)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, Int32, LicenseServerPort, TL_STR_SAP_L_SPRT, 0, true)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPServer, TL_STR_SAP_SRVR, noText, true)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPUser, TL_STR_SAP_C_USR, noText, true)
+TL_WIZARD_COLUMN(WizardThirdStepUCViewModel, const Text&, ERPPassword, TL_STR_SAP_C_PAS, noText, true)
 
 void WizardThirdStepUCViewModel::setSelectedDB(const Ref<ComboModel>& value) {
     if (!value || value == selectedDB_)
         return;
+    const bool another = !selectedDB_ || selectedDB_->Code != value->Code;
     selectedDB_ = value;
     if (storeSettings_)
         storeSettings_->TL_STR_SAP_C_DB = value->Code;
     NotifyPropertyChanged("SelectedDB");
+    if (another)
+        EntryChanged();
+}
+
+void WizardThirdStepUCViewModel::setTLUrl(const Text& value) {
+    // A login checked by one service is not checked by another.
+    if (std::exchange(tlUrl_, value) != value)
+        EntryChanged();
 }
 
 void WizardThirdStepUCViewModel::setDBS(const ComboList& value) {
@@ -108,12 +120,15 @@ QCoro::Task<> WizardThirdStepUCViewModel::getCompanies(std::shared_ptr<Life> lif
     auto* self = alive<WizardThirdStepUCViewModel>(life);
     self->setError(std::string());
     try {
-        prepare(*client, self->tlUrl_, CompaniesPath, Platform::HttpMethod::Get(), std::string());
+        prepare(*client, self->tlUrl_, self->tlToken_, CompaniesPath, Platform::HttpMethod::Get(),
+                std::string());
         const std::string text = co_await client->SendRequest();
         if (!(self = alive<WizardThirdStepUCViewModel>(life)))
             co_return;
         if (text.empty()) {
-            self->setError(client->FailureMsg);
+            self->setError(Platform::IsSuccessStatus(client->ResponseCode)
+                               ? std::string("The service sent an empty reply.")
+                               : ReasonOf(*client));
             co_return;
         }
         ComboList list = companies(text);
@@ -131,8 +146,10 @@ QCoro::Task<> WizardThirdStepUCViewModel::getSession(std::shared_ptr<Life> life,
                                                      std::shared_ptr<RESTClient> client) {
     const Running running(life);
     auto* self = alive<WizardThirdStepUCViewModel>(life);
+    const unsigned edits = self->EntryEdits();
     self->setError(std::string());
     self->setErrorConexion(std::string());
+    self->setMessage(std::nullopt);
     try {
         SAPConnectionModel login;
         if (const Ref<StoreForWizardModel>& record = self->storeSettings_) {
@@ -147,18 +164,23 @@ QCoro::Task<> WizardThirdStepUCViewModel::getSession(std::shared_ptr<Life> life,
         }
         if (self->selectedDB_)
             login.Company = self->selectedDB_->Code;
-        prepare(*client, self->tlUrl_, SessionPath, Platform::HttpMethod::Post(), Json::ToJson(login));
+        prepare(*client, self->tlUrl_, self->tlToken_, SessionPath, Platform::HttpMethod::Post(),
+                Json::ToJson(login));
         const std::string text = co_await client->SendRequest();
         if (!(self = alive<WizardThirdStepUCViewModel>(life)))
             co_return;
         if (!text.empty()) {
-            if (holdsSession(text))
+            if (!holdsSession(text)) {
+                self->setErrorConexion(std::string("The service did not open an ERP session."));
+            } else if (self->EntryEdits() == edits) {
+                // Entries changed meanwhile were not part of this login.
                 self->setStateIsValid(true);
+                self->setMessage(std::string("The ERP login was accepted."));
+            }
         } else if (Platform::IsSuccessStatus(client->ResponseCode)) {
             self->setErrorConexion(std::string("The service sent an empty reply."));
         } else {
-            self->setErrorConexion("The ERP login was not accepted: " +
-                                   ServiceProtocol::ReasonAndDetail(*client, " - "));
+            self->setErrorConexion("The ERP login was not accepted: " + FailureOf(*client));
         }
     } catch (const std::exception& e) {
         if ((self = alive<WizardThirdStepUCViewModel>(life)))

@@ -15,7 +15,8 @@ class QObject;
 
 // Wizard step 4 for SAP: the ERP login, the company databases that the integration service lists for it,
 // and the service's check of the login (an ERP session). Entries and choice live in the shared record,
-// which must be handed in before the step is used; the requests go to TLUrl with the facade's token.
+// which must be handed in before the step is used; the requests go to TLUrl with TLToken. A checked entry
+// changed after the check makes the step incomplete again.
 class WizardThirdStepUCViewModel final : public WizardStepViewModel {
 public:
     using ComboList = std::shared_ptr<Platform::ObservableList<ComboModel>>;
@@ -41,7 +42,11 @@ public:
     [[nodiscard]] const Text& ERPPassword() const;
     void setERPPassword(const Text& value);
     [[nodiscard]] const Text& TLUrl() const { return tlUrl_; }
-    void setTLUrl(const Text& value) { tlUrl_ = value; }
+    // Another service makes the step incomplete.
+    void setTLUrl(const Text& value);
+    // The token that the service at TLUrl gave the wizard's first step; the step's requests carry it.
+    [[nodiscard]] const Text& TLToken() const { return tlToken_; }
+    void setTLToken(const Text& value) { tlToken_ = value; }
     // Why the service did not accept the ERP login.
     [[nodiscard]] const Text& ErrorConexion() const { return errorConexion_; }
     void setErrorConexion(const Text& value);
@@ -69,6 +74,7 @@ private:
     Ref<ComboModel> selectedDB_;
     ComboList dbs_;
     Text tlUrl_;
+    Text tlToken_;
     Text errorConexion_;
     Ref<StoreForWizardModel> storeSettings_;
     bool btnConnectToSAP_ = false;

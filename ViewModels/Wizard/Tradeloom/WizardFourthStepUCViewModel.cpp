@@ -9,6 +9,8 @@
 #include "ViewModels/StoredSettings.h"
 #include "ViewModels/Wizard/SAP/WizardThirdStepUCViewModel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -20,7 +22,7 @@ constexpr const char* CreatePath = "/Store/CreateStore";
 // Why a reply that is not the word true or false, or none at all, created nothing.
 std::string replyFailure(const RESTClient& client) {
     if (!Platform::IsSuccessStatus(client.ResponseCode))
-        return ServiceProtocol::ReasonAndDetail(client, " - ");
+        return WizardStepViewModel::FailureOf(client);
     if (client.ResponseCode == 200)
         return "The service sent an empty reply.";
     return "The service answered " + Platform::HttpStatusName(client.ResponseCode).toStdString() +
@@ -31,20 +33,36 @@ std::string replyFailure(const RESTClient& client) {
 
 WizardFourthStepUCViewModel::WizardFourthStepUCViewModel() : client_(std::make_shared<RESTClient>()) {}
 
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SynAccounts, TL_STR_ACCNT_SYN, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncPriceLists, TL_STR_PL_SYN, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncCategories, TL_STR_CAT_SYNC, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncProducts, TL_STR_PR_SYN, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncInventory, TL_STR_WH_SYN, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncOrders, TL_STR_OR_SYN, false)
-TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, const Text&, RelationshipName, TL_STR_REL_NAME, noText)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SynAccounts, TL_STR_ACCNT_SYN, false, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncPriceLists, TL_STR_PL_SYN, false, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncCategories, TL_STR_CAT_SYNC, false, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncProducts, TL_STR_PR_SYN, false, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncInventory, TL_STR_WH_SYN, false, false)
+TL_WIZARD_COLUMN(WizardFourthStepUCViewModel, bool, SyncOrders, TL_STR_OR_SYN, false, false)
 
-void WizardFourthStepUCViewModel::setMessage(const Text& value) {
-    change(message_, value, "Message");
+const Text& WizardFourthStepUCViewModel::RelationshipName() const {
+    return storeSettings_ ? storeSettings_->TL_STR_REL_NAME : noText;
 }
 
-void WizardFourthStepUCViewModel::setCanCreate(bool value) {
-    change(canCreate_, value, "CanCreate");
+void WizardFourthStepUCViewModel::setRelationshipName(const Text& value) {
+    if (storeSettings_ && change(storeSettings_->TL_STR_REL_NAME, value, "RelationshipName"))
+        NotifyPropertyChanged("CanCreate");
+}
+
+bool WizardFourthStepUCViewModel::IsName(const Text& name) {
+    return name && std::any_of(name->begin(), name->end(),
+                               [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+bool WizardFourthStepUCViewModel::CanCreate(const Text& name) const {
+    return idle_ && IsName(name);
+}
+
+void WizardFourthStepUCViewModel::setIdle(bool value) {
+    if (idle_ != value) {
+        idle_ = value;
+        NotifyPropertyChanged("CanCreate");
+    }
 }
 
 void WizardFourthStepUCViewModel::OnClick(const void*, const void*) {
@@ -58,9 +76,13 @@ QCoro::Task<> WizardFourthStepUCViewModel::Create() {
 QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
                                                   std::shared_ptr<RESTClient> client) {
     auto* self = alive<WizardFourthStepUCViewModel>(life);
-    if (!self->canCreate_)
+    if (!self->idle_)
         co_return;
-    self->setCanCreate(false);
+    if (!IsName(self->RelationshipName())) {
+        self->setError(std::string(NameWanted));
+        co_return;
+    }
+    self->setIdle(false);
     const Running running(life);
     self->setError(std::nullopt);
     bool created = false;
@@ -77,7 +99,8 @@ QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
         client->SetRequestMessage(Platform::MemoryStream(Json::ToJson(posted)),
                                   ServiceProtocol::JsonContentType, "UTF-8",
                                   Platform::ParseAbsoluteUrl(url.value_or(std::string()) + CreatePath),
-                                  Platform::HttpMethod::Post(), StaticViewModel::BearerHeader());
+                                  Platform::HttpMethod::Post(),
+                                  {std::string("Authorization"), "Bearer " + self->tlToken_.value_or("")});
         const std::string text = co_await client->SendRequest();
         if (text.empty() || client->ResponseCode != 200) {
             if ((self = alive<WizardFourthStepUCViewModel>(life)))
@@ -103,5 +126,5 @@ QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
             self->setError(ServiceProtocol::FailureText(e));
     }
     if (!created && (self = alive<WizardFourthStepUCViewModel>(life)))
-        self->setCanCreate(true);
+        self->setIdle(true);
 }

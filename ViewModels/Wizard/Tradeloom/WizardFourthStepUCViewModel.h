@@ -34,34 +34,41 @@ public:
     void setTLUser(const Text& value) { tlUser_ = value; }
     [[nodiscard]] const Text& TLPass() const { return tlPass_; }
     void setTLPass(const Text& value) { tlPass_ = value; }
+    // The token that the service at TLUrl gave this login; the creation carries it.
+    [[nodiscard]] const Text& TLToken() const { return tlToken_; }
+    void setTLToken(const Text& value) { tlToken_ = value; }
     [[nodiscard]] const Text& RelationshipName() const;
     void setRelationshipName(const Text& value);
     [[nodiscard]] const Ref<StoreForWizardModel>& StoreSettings() const { return storeSettings_; }
     void setStoreSettings(const Ref<StoreForWizardModel>& value) { storeSettings_ = value; }
 
-    // What the last creation achieved; absent until a store was created.
-    [[nodiscard]] const Text& Message() const { return message_; }
-    void setMessage(const Text& value);
-    // The create button can be used: no creation is running and none has succeeded.
-    [[nodiscard]] bool CanCreate() const { return canCreate_; }
+    // The create button can be used: the store has a name, no creation is running and none has
+    // succeeded.
+    [[nodiscard]] bool CanCreate() const { return CanCreate(RelationshipName()); }
+    // The same for a name not yet handed over.
+    [[nodiscard]] bool CanCreate(const Text& name) const;
+    // A name has at least one character that is not a blank.
+    [[nodiscard]] static bool IsName(const Text& name);
+    static constexpr const char* NameWanted = "Enter a name for the store.";
 
     // The create button: starts Create without waiting.
     void OnClick(const void* sender = nullptr, const void* e = nullptr);
     // Posts the record to create the store; on success stores the wizard's service entries. Does nothing
-    // while CanCreate is false. Completes when the reply is handled; the task may be dropped.
+    // while a creation runs or after one succeeded, and sends nothing for a store without a name. Completes
+    // when the reply is handled; the task may be dropped.
     QCoro::Task<> Create();
     // Nothing to evaluate: the last step has no completion.
     void EvaluateState() {}
 
 private:
     static QCoro::Task<> create(std::shared_ptr<Life> life, std::shared_ptr<RESTClient> client);
-    void setCanCreate(bool value);
+    void setIdle(bool value);
 
     Text tlUrl_;
     Text tlUser_;
     Text tlPass_;
+    Text tlToken_;
     Ref<StoreForWizardModel> storeSettings_;
-    Text message_;
-    bool canCreate_ = true;
+    bool idle_ = true;
     std::shared_ptr<RESTClient> client_;
 };

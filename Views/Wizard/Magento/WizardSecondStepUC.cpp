@@ -36,7 +36,8 @@ WizardSecondStepUC::WizardSecondStepUC()
         Binding{"StoreIsEnabled",
                 Property([vm] { return vm->StoreIsEnabled(); }, [vm](bool v) { vm->setStoreIsEnabled(v); }),
                 Platform::EnabledOf(ui->WebsiteCombo), BindingMode::TwoWay});
-    BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Connecting to the shop…"), ui->ErrorText);
+    BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Connecting to the shop…"), ui->MessageText,
+                 ui->ErrorText);
     connect(ui->ConnectButton, &QPushButton::clicked, this, [this] { ConnectButton_Click(); });
 }
 

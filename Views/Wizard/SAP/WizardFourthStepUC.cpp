@@ -1,8 +1,11 @@
 #include "Views/Wizard/SAP/WizardFourthStepUC.h"
 
 #include "Platform/Accessibility.h"
+#include "Platform/NumberBox.h"
 #include "Views/Wizard/StepBindings.h"
 #include "ui_WizardThirdStepUC.h"
+
+#include <limits>
 
 namespace Views::Wizard::SAP {
 
@@ -20,7 +23,6 @@ WizardFourthStepUC::WizardFourthStepUC()
     ShowEntryNames(ui->CompanyCombo);
     Platform::MakeMessageLine(ui->ErrorConexionText);
     WizardThirdStepUCViewModel* vm = viewModel.get();
-    QLineEdit* portBox = ui->LicenseServerPortBox;
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     Bindings->Add(Binding{"ERPServer",
                           Property([vm] { return vm->ERPServer(); }, [vm](Text v) { vm->setERPServer(v); }),
@@ -35,15 +37,13 @@ WizardFourthStepUC::WizardFourthStepUC()
         Binding{"LicenseServer",
                 Property([vm] { return vm->LicenseServer(); }, [vm](Text v) { vm->setLicenseServer(v); }),
                 Platform::TextOf(ui->LicenseServerBox), BindingMode::TwoWay});
-    // A text that is no 32-bit number is not taken: the box shows the port held again.
-    Platform::BindingSource port = Property([vm] { return vm->LicenseServerPort(); });
-    port.set = [vm, portBox](const QVariant& value) {
-        if (const auto number = Platform::VariantTraits<Int32>::From(value))
-            vm->setLicenseServerPort(*number);
-        else
-            portBox->setText(QString::number(vm->LicenseServerPort()));
-    };
-    Bindings->Add(Binding{"LicenseServerPort", port, Platform::TextOf(portBox), BindingMode::TwoWay});
+    Bindings->Add(Binding{
+        "LicenseServerPort",
+        Property([vm] { return vm->LicenseServerPort(); }, [vm](Int32 v) { vm->setLicenseServerPort(v); }),
+        Platform::NumberOf(ui->LicenseServerPortBox,
+                           Platform::NumberFormat::Whole(std::numeric_limits<Int32>::min(),
+                                                         std::numeric_limits<Int32>::max(), false)),
+        BindingMode::TwoWay});
     Bindings->Add(
         Binding{"SelectedDBType",
                 Property([vm] { return vm->SelectedDBType(); }, [vm](Int32 v) { vm->setSelectedDBType(v); }),
@@ -62,7 +62,7 @@ WizardFourthStepUC::WizardFourthStepUC()
                 Property([vm] { return vm->ErrorConexion(); }, [vm](Text v) { vm->setErrorConexion(v); }),
                 Platform::TextOf(ui->ErrorConexionText), BindingMode::TwoWay});
     BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Asking the integration service…"),
-                 ui->ErrorText);
+                 ui->MessageText, ui->ErrorText);
     connect(ui->GetDBs, &QPushButton::clicked, this, [this] { Button_Click(ui->GetDBs); });
     connect(ui->ConnectSAP, &QPushButton::clicked, this, [this] { Button_Click(ui->ConnectSAP); });
 }

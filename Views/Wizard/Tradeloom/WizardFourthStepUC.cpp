@@ -36,15 +36,25 @@ WizardFourthStepUC::WizardFourthStepUC()
                               Property([vm, get = s.get] { return (vm->*get)(); },
                                        [vm, set = s.set](bool v) { (vm->*set)(v); }),
                               Platform::CheckedOf(s.box), BindingMode::TwoWay, "ObjectConverter"});
-    BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Creating the store…"), ui->ErrorText);
+    BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Creating the store…"), ui->MessageText,
+                 ui->ErrorText);
     Bindings->Add(Binding{
         "RelationshipName",
         Property([vm] { return vm->RelationshipName(); }, [vm](Text v) { vm->setRelationshipName(v); }),
         Platform::TextOf(ui->RelationshipNameBox), BindingMode::TwoWay});
-    Bindings->Add(
-        Binding{"Message", Property([vm] { return vm->Message(); }), Platform::TextOf(ui->MessageText)});
-    Bindings->Add(Binding{"CanCreate", Property([vm] { return vm->CanCreate(); }),
-                          Platform::EnabledOf(ui->CreateButton)});
+    // The button and the hint follow the name as it is typed, before the box hands it over.
+    QLineEdit* nameBox = ui->RelationshipNameBox;
+    const auto creatable = [vm, nameBox] { return vm->CanCreate(Text(nameBox->text().toStdString())); };
+    const auto hint = [nameBox] {
+        return VM::IsName(Text(nameBox->text().toStdString())) ? QString()
+                                                               : QString::fromLatin1(VM::NameWanted);
+    };
+    Bindings->Add(Binding{"CanCreate", Property(creatable), Platform::EnabledOf(ui->CreateButton)});
+    Bindings->Add(Binding{"CanCreate", Property(hint), Platform::TextOf(ui->NameHintText)});
+    connect(nameBox, &QLineEdit::textChanged, this, [this, creatable, hint] {
+        ui->CreateButton->setEnabled(creatable());
+        ui->NameHintText->setText(hint());
+    });
     connect(ui->CreateButton, &QPushButton::clicked, this, [this] { CreateButton_Click(); });
 }
 

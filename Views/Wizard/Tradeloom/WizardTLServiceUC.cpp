@@ -18,7 +18,7 @@ WizardTLServiceUC::WizardTLServiceUC()
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     BindServiceEntries(*Bindings, vm, ui->UrlBox, ui->UserBox, ui->PassBox);
     BindProgress(*Bindings, vm, ui->BusyText, QStringLiteral("Connecting to the integration service…"),
-                 ui->ErrorText);
+                 ui->MessageText, ui->ErrorText);
     connect(ui->ConnectButton, &QPushButton::clicked, this, [this] { ConnectButton_Click(); });
 }
 
