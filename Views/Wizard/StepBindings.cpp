@@ -17,6 +17,7 @@ void BindProgress(Platform::BindingSet& bindings, WizardStepViewModel* viewModel
                   const QString& whileBusy, QLabel* messageText, QLabel* errorText) {
     WizardStepViewModel* vm = viewModel;
     Platform::MakeMessageLine(busyText);
+    Platform::MakeMessageLine(messageText);
     Platform::MakeMessageLine(errorText);
     bindings.Add(Binding{"IsBusy", Property([vm, whileBusy] { return vm->IsBusy() ? whileBusy : QString(); }),
                          Platform::TextOf(busyText)});

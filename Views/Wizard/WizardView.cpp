@@ -53,6 +53,7 @@ WizardViewModel::StepControl makeStep(Step step) {
         text->setObjectName(QStringLiteral("MissingStepText"));
         text->setWordWrap(true);
         text->setAccessibleName(QStringLiteral("Step"));
+        Platform::MakeMessageLine(text);
         auto* layout = new QVBoxLayout(control.get());
         layout->addWidget(text);
         layout->addStretch();

@@ -17,6 +17,7 @@ WizardFourthStepUC::WizardFourthStepUC()
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui->setupUi(this);
     Platform::MakeMessageLine(ui->MessageText);
+    Platform::MakeMessageLine(ui->NameHintText);
     VM* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
     struct Switch {
