@@ -125,9 +125,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         const QString noToken = QStringLiteral("The token reply holds no access token text");
         QTest::newRow("not JSON") << QByteArray("secret-ish,text")
-                                  << QStringLiteral("The token reply is not readable JSON (at byte 1)");
+                                  << QStringLiteral("The token reply is not readable JSON");
         QTest::newRow("cut short") << J("{'access_token':'abc")
-                                   << QStringLiteral("The token reply is not readable JSON (at byte 21)");
+                                   << QStringLiteral("The token reply is not readable JSON");
         QTest::newRow("array") << J("['abc','def']")
                                << QStringLiteral("The token reply is not a JSON object with members");
         QTest::newRow("empty object")
