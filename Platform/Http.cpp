@@ -485,13 +485,20 @@ bool bodyCutShort(const QNetworkReply& reply, int status, qint64 received) {
     return ok && received < announced;
 }
 
+// Dropped as a text decoder drops it: a writer of UTF-8 text may put one before the body.
+QByteArray withoutByteOrderMark(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // moves the start only, so the room after the end stays
+    return bytes;
+}
+
 // The bytes as they came when they are meant as UTF-8, decoded into UTF-8 otherwise.
 QByteArray utf8Of(QByteArray bytes, const QByteArray& charset) {
     if (charset.isEmpty())
-        return bytes;
+        return withoutByteOrderMark(std::move(bytes));
     const auto encoding = QStringConverter::encodingForName(charset.constData());
     if (!encoding || *encoding == QStringConverter::Utf8)
-        return bytes;
+        return withoutByteOrderMark(std::move(bytes));
     QStringDecoder decoder(*encoding);
     const QString text = decoder.decode(bytes);
     bytes = QByteArray();

@@ -65,7 +65,8 @@ public:
     [[nodiscard]] QByteArray MediaType() const;
 
     // The body as UTF-8: the bytes as received when the reply declares UTF-8, no charset or one unknown
-    // here (not checked, so nothing is altered), decoded from the declared charset otherwise. At least
+    // here (not checked, so nothing is altered but a leading byte-order mark, which is not part of the
+    // text), decoded from the declared charset otherwise. At least
     // ReplyPadding bytes are allocated after its end. Throws HttpError when the body was not received whole.
     [[nodiscard]] const QByteArray& Utf8Body() const {
         if (bodyError_)
