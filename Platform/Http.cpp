@@ -266,6 +266,7 @@ public:
             }
         });
 
+        running.push_back(this);
         Line& line = lines[lineOf(origin_)];
         if (line.active < ConnectionsPerHost) {
             ++line.active;
@@ -278,7 +279,20 @@ public:
     ~Exchange() {
         leaveLine();
         unwatch();
+        running.erase(std::remove(running.begin(), running.end(), this), running.end());
     }
+
+    // Ends every exchange still running, at once: each waiting task resumes with the error and runs on.
+    // What they start meanwhile is ended too.
+    static void EndAll() {
+        for (int round = 0; round < 100 && !running.empty(); ++round) {
+            const std::vector<Exchange*> now = running;
+            for (Exchange* exchange : now)
+                if (std::find(running.begin(), running.end(), exchange) != running.end())
+                    exchange->end();
+        }
+    }
+    [[nodiscard]] static std::size_t Running() { return running.size(); }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
@@ -304,6 +318,7 @@ private:
         std::deque<Exchange*> waiting;
     };
     static inline std::map<QString, Line> lines;
+    static inline std::vector<Exchange*> running;
 
     static QString lineOf(const QUrl& url) {
         return url.scheme().toLower() + QLatin1Char(' ') + url.host().toLower() + QLatin1Char(' ') +
@@ -392,6 +407,17 @@ private:
         // Aborting finishes the reply, which resumes the waiting task and may end this object: not from
         // inside one of its own handlers.
         QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
+    }
+
+    void end() {
+        if (reply_->isFinished()) {
+            running.erase(std::remove(running.begin(), running.end(), this), running.end());
+            return;
+        }
+        if (!refusal_)
+            refusal_ = "The program is closing";
+        unwatch();
+        reply_->abort();
     }
 
     void headersArrived() {
@@ -557,6 +583,14 @@ HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
 }
 
 } // namespace
+
+void EndRunningExchanges() {
+    Exchange::EndAll();
+}
+
+std::size_t RunningExchanges() {
+    return Exchange::Running();
+}
 
 QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(send(request));

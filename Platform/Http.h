@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -109,5 +110,11 @@ void SetHttpLimits(const HttpLimits& limits);
 // The request is read only before the task first waits, so a caller's temporary will do; thousands may be
 // in flight, so no copy.
 [[nodiscard]] QCoro::Task<HttpReply> SendHttp(const HttpRequest& request);
+
+// Ends every exchange still running, so that the tasks waiting for them resume with an error and their
+// frames are freed; called when the program quits, while everything those tasks use is still there.
+void EndRunningExchanges();
+// How many exchanges have been sent and not yet finished with.
+[[nodiscard]] std::size_t RunningExchanges();
 
 } // namespace Platform
