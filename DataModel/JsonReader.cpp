@@ -683,7 +683,7 @@ bool nestsTooDeep(std::string_view t) {
 // Opens the text as one document, in place where its buffer leaves room for the reader's padding, and
 // hands it to `read`.
 template <class F> auto readDocument(Input text, F&& read) {
-    if (text.size > BatchBytes && nestsTooDeep(std::string_view(text.data, text.size)))
+    if (text.size > 8 * BatchBytes && nestsTooDeep(std::string_view(text.data, text.size)))
         Reader::TooDeep();
     simdjson::padded_string copy;
     simdjson::padded_string_view view;
