@@ -107,7 +107,7 @@ public:
     std::string ReadString(od::document& doc) {
         const od::json_type t = typeOf(doc.type());
         if (t != od::json_type::string)
-            throw ShapeError(std::string(kindName(t)) + " where a text was expected");
+            wrongRoot(doc, t, "a text");
         std::string_view text;
         check(doc.get_string().get(text));
         std::string out(text);
@@ -118,7 +118,7 @@ public:
     std::optional<std::string> ReadMemberText(od::document& doc, std::string_view wanted) {
         const od::json_type t = typeOf(doc.type());
         if (t != od::json_type::object)
-            throw ShapeError(std::string(kindName(t)) + " where an object was expected");
+            wrongRoot(doc, t, "an object");
         od::object object;
         check(doc.get_object().get(object));
         Keys keys(nullptr);
@@ -150,6 +150,50 @@ public:
     od::document* doc = nullptr;
 
 private:
+    // A text of another kind is told apart from one that is no JSON: it is checked whole first.
+    [[noreturn]] void wrongRoot(od::document& doc, od::json_type t, const char* expected) {
+        switch (t) {
+        case od::json_type::object:
+        case od::json_type::array: {
+            od::value value;
+            check(doc.get_value().get(value));
+            skip(value, 1);
+            break;
+        }
+        case od::json_type::string: {
+            std::string_view text;
+            check(doc.get_string().get(text));
+            break;
+        }
+        case od::json_type::number: {
+            std::string_view token;
+            check(doc.raw_json_token().get(token));
+            if (!isJsonNumber(trimmed(token)))
+                syntax("the number is not written as JSON writes numbers");
+            break;
+        }
+        case od::json_type::boolean: {
+            bool b = false;
+            check(doc.get_bool().get(b));
+            break;
+        }
+        case od::json_type::null: {
+            literalNull(doc.is_null());
+            break;
+        }
+        }
+        atEnd(doc);
+        throw ShapeError(std::string(kindName(t)) + " where " + expected + " was expected");
+    }
+
+    // A value whose type is null: the literal itself, spelt whole.
+    void literalNull(simdjson::simdjson_result<bool> result) const {
+        bool isNull = false;
+        check(std::move(result).get(isNull));
+        if (!isNull)
+            syntax("an unknown literal");
+    }
+
     void atEnd(od::document& doc) const {
         const char* rest = nullptr;
         if (doc.current_location().get(rest) == simdjson::SUCCESS)
@@ -407,10 +451,7 @@ private:
         };
         switch (t) {
         case od::json_type::null: {
-            bool isNull = false;
-            check(value.is_null().get(isNull));
-            if (!isNull)
-                syntax("an unknown literal");
+            literalNull(value.is_null());
             if (kind == Kind::Bool || kind == Kind::Int16 || kind == Kind::Int32 || kind == Kind::Decimal)
                 fail(std::string("null is not allowed for a ") + KindName(kind));
             m.setNull(record);
@@ -484,10 +525,7 @@ private:
     void skip(od::value& value, std::size_t depth) {
         switch (typeOf(value.type())) {
         case od::json_type::null: {
-            bool isNull = false;
-            check(value.is_null().get(isNull));
-            if (!isNull)
-                syntax("an unknown literal");
+            literalNull(value.is_null());
             return;
         }
         case od::json_type::boolean: {

@@ -105,8 +105,9 @@ void SetHttpLimits(const HttpLimits& limits);
 
 // Sends the request through the process-wide access manager, whose connections are pooled and reused.
 // Redirects are followed within the request's origin only (scheme, host and port), so that the header and
-// body never reach another host; a redirect elsewhere, a silence or a duration beyond the limits, a body
-// larger than allowed and a compressed body that does not decode whole fail the exchange with HttpError.
+// body never reach another host; a redirect elsewhere, a silence or a duration beyond the limits and a body
+// larger than allowed (as received, and as decoded) fail the exchange with HttpError. A compressed body that
+// does not decode whole fails the body; one in an encoding not read here is not received at all.
 // The request is read only before the task first waits, so a caller's temporary will do; thousands may be
 // in flight, so no copy.
 [[nodiscard]] QCoro::Task<HttpReply> SendHttp(const HttpRequest& request);
