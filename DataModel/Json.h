@@ -330,76 +330,10 @@ template <class D, class B> TypeInfo Derived(std::string name, const TypeInfo& b
     return info;
 }
 
-// ---- reading and writing ---------------------------------------------------------------------------
-
-// JSON text to read, UTF-8. The reader reads up to 64 bytes past its end where the capacity of its buffer
-// allows (what stands there plays no part); otherwise it copies the text first.
-struct Input {
-    Input(const char* begin, std::size_t length, std::size_t allocated)
-        : data(begin), size(length), capacity(allocated) {}
-    Input(std::string_view text) : data(text.data()), size(text.size()), capacity(text.size()) {}
-    Input(const std::string& text) : data(text.data()), size(text.size()), capacity(text.capacity()) {}
-    Input(const char* text) : Input(std::string_view(text)) {}
-
-    const char* data;
-    std::size_t size;
-    std::size_t capacity;
-};
-
-// Reads a record (nullptr for a JSON null) of the given type. Nesting deeper than 256 levels, text that
-// is no UTF-8 and anything after the value make the text unreadable.
-std::shared_ptr<void> ReadRecord(Input text, const TypeInfo& type);
-// Reads an array of records of the given type into `into`; false when the whole text is JSON null.
-bool ReadArray(Input text, const TypeInfo& element, ListBuilder& into);
-
-template <class R> std::shared_ptr<R> FromJson(Input text) {
-    return std::static_pointer_cast<R>(ReadRecord(text, R::JsonType()));
-}
-
-template <class L> std::shared_ptr<L> ListFromJson(Input text) {
-    using E = typename L::value_type::element_type;
-    TypedListBuilder<E> built;
-    if (!ReadArray(text, E::JsonType(), built))
-        return nullptr;
-    return std::make_shared<L>(std::move(built.items));
-}
-
-template <class R> std::string ToJson(const R& record) {
-    std::string out;
-    R::JsonType().writeObject(static_cast<const void*>(&record), out);
-    return out;
-}
-
-template <class L>
-requires RecordList<L> std::string ListToJson(const L& list) {
-    std::string out;
-    out.push_back('[');
-    bool first = true;
-    for (const auto& item : list) {
-        if (!first)
-            out.push_back(',');
-        first = false;
-        writeValue(item, out);
-    }
-    out.push_back(']');
-    return out;
-}
-
-// A flat key-value body: text values under unique keys, written in the order the keys were added.
-class FlatBody {
-public:
-    // Adding a key that is already present is a programming error.
-    void Add(std::string key, std::optional<std::string> value);
-    [[nodiscard]] const std::vector<std::pair<std::string, std::optional<std::string>>>& entries() const {
-        return entries_;
-    }
-    [[nodiscard]] std::string ToJson() const;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> entries_;
-};
-
 } // namespace Json
+
+#include "DataModel/JsonReader.h"
+#include "DataModel/JsonWriter.h"
 
 // Declares the members of an X-macro list as public fields, every one starting absent, 0 or false.
 #define TL_JSON_DECLARE_FIELD(type, name) type name{};

@@ -1,5 +1,7 @@
 #include "Platform/Application.h"
 
+#include "Platform/Http.h"
+
 #include <QApplication>
 
 #include <optional>
@@ -59,6 +61,7 @@ int Application::Start(int& argc, char** argv, const std::function<std::unique_p
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&app] { (void)app->Suspend(); });
     app->OnLaunched(LaunchActivatedEventArgs{});
     const int code = QCoreApplication::exec();
+    EndRunningExchanges();
     QObject::disconnect(suspend);
     return code;
 }

@@ -182,6 +182,30 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
 }
 
+// Makes room for `more` bytes and the reader's padding after them. Past its first MiB the buffer goes
+// straight to the limit: a larger block's pages are taken only as they are written, and no doubling copies
+// the body or leaves a copy behind on the heap.
+void makeRoom(QByteArray& body, qsizetype more, qint64 limit) {
+    constexpr qsizetype Small = qsizetype{1} << 20;
+    const qsizetype needed = body.size() + more + ReplyPadding;
+    if (body.capacity() >= needed)
+        return;
+    qsizetype target = std::max(needed, std::min(body.capacity() * 2, Small));
+    if (target > Small)
+        target = std::max(needed, static_cast<qsizetype>(limit) + ReplyPadding);
+    body.reserve(target);
+}
+
+// Gives back what a buffer made for the limit holds beyond its body and the padding.
+void fitToBody(QByteArray& body) {
+    const qsizetype size = body.size();
+    if (body.capacity() - size <= qsizetype{1} << 20)
+        return;
+    body.resize(size + ReplyPadding);
+    body.squeeze();
+    body.resize(size);
+}
+
 // Inflates a gzip or zlib body as it arrives; concatenated gzip members are read one after the other.
 class Inflater {
 public:
@@ -207,8 +231,7 @@ public:
             }
             const qsizetype used = out.size();
             const qsizetype step = 64 * 1024;
-            if (out.capacity() - used < step + ReplyPadding)
-                out.reserve(std::max<qsizetype>(out.capacity() * 2, used + step + ReplyPadding));
+            makeRoom(out, step, maxBytes);
             out.resize(used + step);
             stream_.next_out = reinterpret_cast<Bytef*>(out.data() + used);
             stream_.avail_out = static_cast<uInt>(step);
@@ -257,6 +280,11 @@ public:
                    resolved.toString(QUrl::RemoveUserInfo).toStdString() +
                    ", another address; the request was not sent there");
         });
+        // Qt passes the bound of its read buffer on to the reply's reader thread only once that reader
+        // exists: set when the request went out, it bounded nothing. Once more when the request has gone,
+        // before the reply comes, and again with the headers.
+        QObject::connect(reply, &QNetworkReply::requestSent, reply,
+                         [reply] { reply->setReadBufferSize(reply->readBufferSize()); });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { headersArrived(); });
         QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
@@ -266,6 +294,7 @@ public:
             }
         });
 
+        running.push_back(this);
         Line& line = lines[lineOf(origin_)];
         if (line.active < ConnectionsPerHost) {
             ++line.active;
@@ -278,7 +307,20 @@ public:
     ~Exchange() {
         leaveLine();
         unwatch();
+        running.erase(std::remove(running.begin(), running.end(), this), running.end());
     }
+
+    // Ends every exchange still running, at once: each waiting task resumes with the error and runs on.
+    // What they start meanwhile is ended too.
+    static void EndAll() {
+        for (int round = 0; round < 100 && !running.empty(); ++round) {
+            const std::vector<Exchange*> now = running;
+            for (Exchange* exchange : now)
+                if (std::find(running.begin(), running.end(), exchange) != running.end())
+                    exchange->end();
+        }
+    }
+    [[nodiscard]] static std::size_t Running() { return running.size(); }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
@@ -288,6 +330,7 @@ public:
         unwatch();
         if (!refusal_)
             take();
+        fitToBody(body_);
     }
     [[nodiscard]] const std::optional<std::string>& Refusal() const { return refusal_; }
     [[nodiscard]] QByteArray& Body() { return body_; }
@@ -299,11 +342,14 @@ private:
     // The access manager sends at most this many requests to one host at a time and queues the others;
     // their limits count from the moment a connection is theirs (a menu load sends thousands at once).
     static constexpr int ConnectionsPerHost = 6;
+    // What the reply's device reads without a buffer of its own in between.
+    static constexpr qint64 DirectRead = 16 * 1024;
     struct Line {
         int active = 0;
         std::deque<Exchange*> waiting;
     };
     static inline std::map<QString, Line> lines;
+    static inline std::vector<Exchange*> running;
 
     static QString lineOf(const QUrl& url) {
         return url.scheme().toLower() + QLatin1Char(' ') + url.host().toLower() + QLatin1Char(' ') +
@@ -384,6 +430,12 @@ private:
             idle_.setRemainingTime(limits_.Idle);
     }
 
+    void stopBody() {
+        bodyStopped_ = true;
+        unwatch();
+        QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
+    }
+
     void refuse(std::string reason) {
         if (refusal_ || reply_->isFinished())
             return;
@@ -394,18 +446,34 @@ private:
         QTimer::singleShot(0, reply_, [reply = reply_] { reply->abort(); });
     }
 
+    void end() {
+        if (reply_->isFinished()) {
+            running.erase(std::remove(running.begin(), running.end(), this), running.end());
+            return;
+        }
+        if (!refusal_)
+            refusal_ = "The program is closing";
+        unwatch();
+        reply_->abort();
+    }
+
     void headersArrived() {
         begin();
         wait();
         if (headersSeen_ || !reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
         headersSeen_ = true;
+        reply_->setReadBufferSize(reply_->readBufferSize());
         const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
         if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
             inflater_ = std::make_unique<Inflater>();
-        else if (!encoding.isEmpty() && encoding != "identity")
+        else if (!encoding.isEmpty() && encoding != "identity") {
             decodingError_ =
                 "The reply is encoded as \"" + encoding.toStdString() + "\", which cannot be read";
+            // The status stands; the body, which could not be read anyway, is not received.
+            stopBody();
+            return;
+        }
         bool ok = false;
         const qlonglong announced = reply_->rawHeader("Content-Length").trimmed().toLongLong(&ok);
         if (ok && announced > limits_.MaxBodyBytes) {
@@ -417,7 +485,7 @@ private:
     }
 
     void take() {
-        if (refusal_)
+        if (refusal_ || bodyStopped_)
             return;
         begin();
         wait();
@@ -426,12 +494,34 @@ private:
         if (refusal_)
             return;
         while (reply_->bytesAvailable() > 0) {
+            // Also when the body decodes to little: an endless run of empty gzip members is refused too.
+            const qint64 available = reply_->bytesAvailable();
+            if (received_ + available > limits_.MaxBodyBytes) {
+                refuse(limits_.SizeMessage());
+                return;
+            }
+            if (!inflater_ && !decodingError_ && available >= DirectRead) {
+                // Straight into the body, so that no copy of what arrived stands beside it.
+                const qsizetype used = body_.size();
+                makeRoom(body_, available, limits_.MaxBodyBytes);
+                body_.resize(used + available);
+                const qint64 got = reply_->read(body_.data() + used, available);
+                body_.resize(used + std::max<qint64>(got, 0));
+                if (got <= 0)
+                    return;
+                received_ += got;
+                continue;
+            }
             // Read whole: a read smaller than the device's chunk (16 KiB) passes through a buffer of that
             // size, which the reply then keeps until it is deleted, thousands of them during a menu load.
             const QByteArray chunk = reply_->readAll();
             if (chunk.isEmpty())
                 return;
             received_ += chunk.size();
+            if (received_ > limits_.MaxBodyBytes) {
+                refuse(limits_.SizeMessage());
+                return;
+            }
             if (decodingError_)
                 continue;
             if (inflater_) {
@@ -445,13 +535,7 @@ private:
                 }
                 continue;
             }
-            if (received_ > limits_.MaxBodyBytes) {
-                refuse(limits_.SizeMessage());
-                return;
-            }
-            const qsizetype used = body_.size();
-            if (body_.capacity() - used < chunk.size() + ReplyPadding)
-                body_.reserve(std::max<qsizetype>(body_.capacity() * 2, used + chunk.size() + ReplyPadding));
+            makeRoom(body_, chunk.size(), limits_.MaxBodyBytes);
             body_.append(chunk.constData(), chunk.size());
         }
     }
@@ -468,6 +552,7 @@ private:
     bool active_ = false;
     bool left_ = false;
     bool headersSeen_ = false;
+    bool bodyStopped_ = false;
     std::unique_ptr<Inflater> inflater_;
     std::optional<std::string> decodingError_;
     std::optional<std::string> refusal_;
@@ -485,13 +570,20 @@ bool bodyCutShort(const QNetworkReply& reply, int status, qint64 received) {
     return ok && received < announced;
 }
 
+// Dropped as a text decoder drops it: a writer of UTF-8 text may put one before the body.
+QByteArray withoutByteOrderMark(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // moves the start only, so the room after the end stays
+    return bytes;
+}
+
 // The bytes as they came when they are meant as UTF-8, decoded into UTF-8 otherwise.
 QByteArray utf8Of(QByteArray bytes, const QByteArray& charset) {
     if (charset.isEmpty())
-        return bytes;
+        return withoutByteOrderMark(std::move(bytes));
     const auto encoding = QStringConverter::encodingForName(charset.constData());
     if (!encoding || *encoding == QStringConverter::Utf8)
-        return bytes;
+        return withoutByteOrderMark(std::move(bytes));
     QStringDecoder decoder(*encoding);
     const QString text = decoder.decode(bytes);
     bytes = QByteArray();
@@ -534,12 +626,12 @@ HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
         throw HttpError(message.toStdString());
     }
     std::optional<std::string> bodyError;
-    if (bodyCutShort(reply, status.toInt(), exchange.Received()))
+    if (exchange.DecodingError())
+        bodyError = *exchange.DecodingError();
+    else if (bodyCutShort(reply, status.toInt(), exchange.Received()))
         bodyError = "Connection closed before the whole reply arrived";
     else if (isTransportError(reply.error()))
         bodyError = reply.errorString().toStdString();
-    else if (exchange.DecodingError())
-        bodyError = *exchange.DecodingError();
     else if (!exchange.DecodedWhole() && exchange.Received() > 0)
         bodyError = "The compressed reply ended before its end";
     const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
@@ -550,6 +642,14 @@ HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
 }
 
 } // namespace
+
+void EndRunningExchanges() {
+    Exchange::EndAll();
+}
+
+std::size_t RunningExchanges() {
+    return Exchange::Running();
+}
 
 QCoro::Task<HttpReply> SendHttp(const HttpRequest& request) {
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(send(request));

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,7 +66,8 @@ public:
     [[nodiscard]] QByteArray MediaType() const;
 
     // The body as UTF-8: the bytes as received when the reply declares UTF-8, no charset or one unknown
-    // here (not checked, so nothing is altered), decoded from the declared charset otherwise. At least
+    // here (not checked, so nothing is altered but a leading byte-order mark, which is not part of the
+    // text), decoded from the declared charset otherwise. At least
     // ReplyPadding bytes are allocated after its end. Throws HttpError when the body was not received whole.
     [[nodiscard]] const QByteArray& Utf8Body() const {
         if (bodyError_)
@@ -103,10 +105,17 @@ void SetHttpLimits(const HttpLimits& limits);
 
 // Sends the request through the process-wide access manager, whose connections are pooled and reused.
 // Redirects are followed within the request's origin only (scheme, host and port), so that the header and
-// body never reach another host; a redirect elsewhere, a silence or a duration beyond the limits, a body
-// larger than allowed and a compressed body that does not decode whole fail the exchange with HttpError.
+// body never reach another host; a redirect elsewhere, a silence or a duration beyond the limits and a body
+// larger than allowed (as received, and as decoded) fail the exchange with HttpError. A compressed body that
+// does not decode whole fails the body; one in an encoding not read here is not received at all.
 // The request is read only before the task first waits, so a caller's temporary will do; thousands may be
 // in flight, so no copy.
 [[nodiscard]] QCoro::Task<HttpReply> SendHttp(const HttpRequest& request);
+
+// Ends every exchange still running, so that the tasks waiting for them resume with an error and their
+// frames are freed; called when the program quits, while everything those tasks use is still there.
+void EndRunningExchanges();
+// How many exchanges have been sent and not yet finished with.
+[[nodiscard]] std::size_t RunningExchanges();
 
 } // namespace Platform

@@ -38,6 +38,9 @@ QString LocalSettingsContainer::FilePath() {
 }
 
 std::optional<LocalSettingsContainer> LocalSettingsContainer::Find(const std::string& name) {
+    // Looked up at start, so a file found open to others is made private before anything is read from it.
+    if (QFileInfo::exists(FilePath()))
+        keepPrivate(FilePath());
     const QSettings settings(FilePath(), QSettings::IniFormat);
     if (!settings.childGroups().contains(q(name)))
         return std::nullopt;

@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QUrl>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 
@@ -168,21 +166,18 @@ std::string formValue(const Text& value) {
 
 // The token is the access_token text of the reply object, or the text of its first member where it has
 // no access_token. Messages never quote the reply, which holds the secret.
-std::string tokenFromReply(const std::string& text) {
-    nlohmann::ordered_json reply;
+std::string tokenFromReply(const QByteArray& bytes) {
+    std::optional<std::string> token;
     try {
-        reply = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Json::ReadError("The token reply is not readable JSON (at byte " + std::to_string(e.byte) +
-                              ")");
-    }
-    if (!reply.is_object() || reply.empty())
+        token = Json::ReadMemberText(ServiceProtocol::InputOf(bytes), "access_token");
+    } catch (const Json::ShapeError&) {
         throw Json::ReadError("The token reply is not a JSON object with members");
-    const auto member = reply.find("access_token");
-    const nlohmann::ordered_json& value = member != reply.end() ? *member : reply.begin().value();
-    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+    } catch (const Json::ReadError&) {
+        throw Json::ReadError("The token reply is not readable JSON");
+    }
+    if (!token || token->empty())
         throw Json::ReadError("The token reply holds no access token text");
-    return value.get<std::string>();
+    return std::move(*token);
 }
 
 } // namespace
@@ -227,11 +222,12 @@ QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {
                                          "&password=" + formValue(TLPass),
                                      ServiceProtocol::FormContentType, {});
         RESTClient client;
-        const std::string text = co_await request.Send(client);
+        // Read where the bytes lie: a hostile reply may be as large as the limit allows.
+        const QByteArray bytes = co_await request.SendForBytes(client);
         attempt.Status = client.ResponseCode;
-        if (!text.empty() && client.ResponseCode == 200) {
+        if (!bytes.isEmpty() && client.ResponseCode == 200) {
             try {
-                attempt.Token = tokenFromReply(text);
+                attempt.Token = tokenFromReply(bytes);
                 // A token never joins the address of another login that took the context meanwhile.
                 if (TLUrl == asking.Url && TLUser == asking.User && TLPass == asking.Pass)
                     TLToken = attempt.Token;

@@ -187,19 +187,22 @@ template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const std::s
         return std::make_shared<T>();
     return Json::FromJson<T>(text);
 }
-// The same from the received bytes, read where they lie (RESTClient::SendRequestForBytes leaves room for
-// the reader after them).
+// The received bytes as the reader's input, read where they lie (RESTClient::SendRequestForBytes leaves
+// room for the reader after them).
+[[nodiscard]] inline Json::Input InputOf(const QByteArray& bytes) {
+    return Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                       static_cast<std::size_t>(bytes.capacity()));
+}
+// The same from the received bytes.
 template <class T> [[nodiscard]] ListPtr<T> ListFromReply(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return NewList<T>();
-    return Json::ListFromJson<List<T>>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
-                                                   static_cast<std::size_t>(bytes.capacity())));
+    return Json::ListFromJson<List<T>>(InputOf(bytes));
 }
 template <class T> [[nodiscard]] std::shared_ptr<T> RecordFromReply(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return std::make_shared<T>();
-    return Json::FromJson<T>(Json::Input(bytes.constData(), static_cast<std::size_t>(bytes.size()),
-                                         static_cast<std::size_t>(bytes.capacity())));
+    return Json::FromJson<T>(InputOf(bytes));
 }
 // "true" or "false" in any letter case, white space around it ignored; an empty text is false.
 [[nodiscard]] bool BooleanFromReply(const std::string& text);

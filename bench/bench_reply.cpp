@@ -1,6 +1,7 @@
 // A 50 MiB list reply over loopback read into records: the memory the read needs beyond what it keeps,
 // against the reply's size, and the time from the received bytes to the records against a DOM parse.
 // The fake service runs in a child process, so that its copies of the reply are not counted.
+#include "bench/ChildServer.h"
 #include "bench/Measure.h"
 
 #include "DataModel/ComboModel.h"
@@ -14,12 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <string>
 
 using TestSupport::FakeReply;
@@ -46,50 +44,16 @@ QByteArray makeReply() {
     return out;
 }
 
-// Kilobytes of the process's status line `field` ("VmRSS", "VmHWM").
-long long statusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stoll(line.substr(key.size()));
-    return -1;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-[[noreturn]] void serve(int portPipe) {
-    int argc = 1;
-    char name[] = "bench_reply_service";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    FakeService fake;
-    fake.Script("GET", "/SAP/GetBPs", FakeReply(200, makeReply()));
-    const quint16 port = fake.Port();
-    if (write(portPipe, &port, sizeof port) != sizeof port)
-        _exit(1);
-    close(portPipe);
-    app.exec();
-    _exit(0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return 1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        serve(pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    quint16 port = 0;
-    if (read(pipeEnds[0], &port, sizeof port) != sizeof port)
+    Bench::ChildServer child([] {
+        auto fake = std::make_unique<FakeService>();
+        fake->Script("GET", "/SAP/GetBPs", FakeReply(200, makeReply()));
+        return fake;
+    });
+    const quint16 port = child.Port();
+    if (port == 0)
         return 1;
 
     QCoreApplication app(argc, argv);
@@ -99,16 +63,15 @@ int main(int argc, char** argv) {
     (void)TestSupport::Await(StaticViewModel::GetPriceLists());
 
     malloc_trim(0);
-    const long long beforeKb = statusKb("VmRSS");
-    resetPeak();
+    const long long beforeKb = Bench::StatusKb("VmRSS");
+    Bench::ResetPeak();
     auto result = TestSupport::Await(ServiceProtocol::TryReadList<ComboModel>(
                                          ServiceProtocol::ServiceRequest::Read("/SAP/GetBPs?prmDB=SBO")),
                                      600000);
-    const long long peakKb = statusKb("VmHWM");
+    const long long peakKb = Bench::StatusKb("VmHWM");
     malloc_trim(0);
-    const long long afterKb = statusKb("VmRSS");
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    const long long afterKb = Bench::StatusKb("VmRSS");
+    child.Stop();
     if (!result.Succeeded()) {
         std::printf("read failed: %s\n", result.Failure->c_str());
         return 1;

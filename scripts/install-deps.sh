@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev libqt6svg6 \
   qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev zlib1g-dev qtkeychain-qt6-dev \
   libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth \
-  libgl-dev libxkbcommon-dev fonts-dejavu-core qt6-qpa-plugins >/dev/null
+  libgl-dev libxkbcommon-dev fonts-dejavu-core qt6-qpa-plugins \
+  clang libclang-rt-14-dev >/dev/null

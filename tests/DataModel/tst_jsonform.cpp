@@ -161,6 +161,38 @@ private Q_SLOTS:
         }
     }
 
+    // The text is read from a buffer with room after it, so the reader may look past its end: whatever
+    // stands there, the verdict is the same.
+    void textsThatAreNoJsonAreRefusedWhateverFollowsThem_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("colon after a text, then a bracket") << J("[{'Code':'x':]}]");
+        QTest::newRow("colon after a text, then an object") << J("[{'Code':'A':{'IsSelected':true}]}]");
+        QTest::newRow("colon after a skipped text") << J("[{'x':'y':]}]");
+        QTest::newRow("colon after a text, then a value") << J("[{'Code':'x':'y'}]");
+        QTest::newRow("two colons") << J("[{'Code'::'x'}]");
+        QTest::newRow("colon after a Boolean") << J("[{'IsSelected':true:]}]");
+        QTest::newRow("colon after a number, skipped") << J("[{'x':1:]}]");
+        QTest::newRow("text right after a text") << J("[{'Code':'x''y'}]");
+        QTest::newRow("colon in an array") << J("[{'x':['a':1]}]");
+        QTest::newRow("open text at the end") << J("[{'Code':'x");
+    }
+    void textsThatAreNoJsonAreRefusedWhateverFollowsThem() {
+        QFETCH(QByteArray, text);
+        const std::string soup = "\"]}]}]}]}]}]}]}]}";
+        for (const std::string& after : {std::string(), std::string(16, ' '), soup, std::string(16, '\0')}) {
+            std::string buffer = text.toStdString();
+            buffer.reserve(buffer.size() + 64);
+            const std::size_t size = buffer.size();
+            buffer += after;
+            try {
+                const auto list = Json::ListFromJson<List<SelectionModel>>(
+                    Json::Input(buffer.data(), size, buffer.capacity()));
+                QFAIL(qPrintable(QStringLiteral("read %1 entries").arg(list ? list->size() : 0)));
+            } catch (const Json::ReadError&) {
+            }
+        }
+    }
+
     void readerFaultsAreNamed_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("message");

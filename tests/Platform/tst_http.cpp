@@ -3,6 +3,7 @@
 #include "tests/support/Await.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/HttpLimits.h"
+#include "tests/support/StreamingServer.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -305,6 +306,47 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { QCOMPARE(got.Utf8Body(), QByteArray("[{\"Code\":\"\xC3\xA9\"}]")); }),
                  message);
         QCOMPARE(fake.Last().Header("Accept-Encoding"), QByteArray("gzip, deflate"));
+    }
+
+    // A hostile server streams as fast as the client takes: the limit counts what arrives, so the
+    // exchange ends long before the server's 400 MiB are out.
+    void endlessBodiesAreRefusedAtTheLimit_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("piece");
+        QByteArray emptyMembers;
+        for (int i = 0; i < 1000; ++i)
+            emptyMembers += TestSupport::Compressed(QByteArray());
+        QTest::newRow("chunked text") << QByteArray() << QByteArray(64 * 1024, 'a');
+        QTest::newRow("empty gzip members") << QByteArray("gzip") << emptyMembers;
+        QTest::newRow("gzip that inflates a hundredfold")
+            << QByteArray("gzip") << TestSupport::Compressed(QByteArray(64 * 1024, ' '));
+    }
+    void endlessBodiesAreRefusedAtTheLimit() {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, piece);
+        const ShortHttpLimits limits(2000ms, 20000ms, 1024 * 1024);
+        TestSupport::StreamingServer::Stream stream;
+        if (!encoding.isEmpty())
+            stream.Head += "Content-Encoding: " + encoding + "\r\n";
+        stream.Next = TestSupport::StreamingServer::Repeating(piece);
+        stream.MaxBytes = qint64{400} * 1024 * 1024;
+        TestSupport::StreamingServer server(stream);
+        QCOMPARE(errorOf([&] { (void)Await(Platform::SendHttp(requestTo(server.BaseUrl() + "/x")), 20000); }),
+                 QStringLiteral("The reply is larger than 1 MiB"));
+        QVERIFY2(server.BytesSent() < qint64{64} * 1024 * 1024, QByteArray::number(server.BytesSent()));
+    }
+
+    void bodyInAnEncodingThatCannotBeDecodedIsNotReceived() {
+        TestSupport::StreamingServer::Stream stream;
+        stream.Head += "Content-Encoding: br\r\n";
+        stream.Next = TestSupport::StreamingServer::Repeating(QByteArray(64 * 1024, 'a'));
+        stream.MaxBytes = qint64{400} * 1024 * 1024;
+        TestSupport::StreamingServer server(stream);
+        const HttpReply reply = Await(Platform::SendHttp(requestTo(server.BaseUrl() + "/x")), 20000);
+        QCOMPARE(reply.StatusCode(), 200);
+        QCOMPARE(errorOf([&] { (void)reply.Utf8Body(); }),
+                 QStringLiteral("The reply is encoded as \"br\", which cannot be read"));
+        QVERIFY2(server.BytesSent() < qint64{64} * 1024 * 1024, QByteArray::number(server.BytesSent()));
     }
 
     void bytesThatAreNoUtf8ReachTheReaderUnaltered() {

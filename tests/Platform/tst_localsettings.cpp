@@ -101,6 +101,33 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
         QCOMPARE(LocalSettingsContainer::Create("Tradeloom").Value("URL"), Text("http://a"));
     }
+
+    void fileFoundOpenToOthersIsMadePrivateWhenLookedUp_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("readable by all")
+            << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QTest::newRow("writable by the group")
+            << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    }
+    void fileFoundOpenToOthersIsMadePrivateWhenLookedUp() {
+        QFETCH(int, mode);
+        const QString path = LocalSettingsContainer::FilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Tradeloom]\nPass=old-plain-pw\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions(mode)));
+        QVERIFY(LocalSettingsContainer::Find("Tradeloom"));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(LocalSettingsContainer::Find("Tradeloom")->Value("Pass"), Text("old-plain-pw"));
+    }
+
+    void lookingUpWithoutAFileCreatesNone() {
+        QVERIFY(!LocalSettingsContainer::Find("Tradeloom"));
+        QVERIFY(!QFileInfo::exists(LocalSettingsContainer::FilePath()));
+    }
 };
 
 QTEST_GUILESS_MAIN(LocalSettingsTest)

@@ -65,6 +65,12 @@ private Q_SLOTS:
         QTest::newRow("compressed body cut")
             << FakeReply(200, gzip.left(gzip.size() - 6)).WithHeader("Content-Encoding", "gzip")
             << QStringLiteral("The compressed reply ended before its end");
+        QTest::newRow("stray colon after a text")
+            << FakeReply(200, J("[{'Code':1,'Name':'x':]}]"))
+            << QStringLiteral(
+                   "The reply is not readable: not valid JSON at byte 21 (near $[0].Name): The JSON "
+                   "document has an improper structure: missing or superfluous commas, braces, "
+                   "missing keys, etc.");
         QTest::newRow("null") << FakeReply(200, "null")
                               << QStringLiteral("The service sent null where a list was due");
     }

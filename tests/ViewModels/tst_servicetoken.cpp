@@ -136,9 +136,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         const QString noToken = QStringLiteral("The token reply holds no access token text");
         QTest::newRow("not JSON") << QByteArray("secret-ish,text")
-                                  << QStringLiteral("The token reply is not readable JSON (at byte 1)");
+                                  << QStringLiteral("The token reply is not readable JSON");
         QTest::newRow("cut short") << J("{'access_token':'abc")
-                                   << QStringLiteral("The token reply is not readable JSON (at byte 21)");
+                                   << QStringLiteral("The token reply is not readable JSON");
         QTest::newRow("array") << J("['abc','def']")
                                << QStringLiteral("The token reply is not a JSON object with members");
         QTest::newRow("empty object")
@@ -146,6 +146,14 @@ private Q_SLOTS:
         QTest::newRow("null token") << J("{'access_token':null,'token_type':'bearer'}") << noToken;
         QTest::newRow("empty token") << J("{'access_token':'','token_type':'bearer'}") << noToken;
         QTest::newRow("number as first member") << J("{'expires_in':1199,'token_type':'bearer'}") << noToken;
+        const QString notJson = QStringLiteral("The token reply is not readable JSON");
+        QTest::newRow("stray colon after the token") << J("{'access_token':'abc':]}") << notJson;
+        QTest::newRow("access_token twice") << J("{'access_token':'abc','access_token':'def'}") << notJson;
+        QTest::newRow("no UTF-8") << QByteArray("{\"access_token\":\"ab\xE9\"}") << notJson;
+        QTest::newRow("nested far too deep") << QByteArray(4 * 1024 * 1024, '[') << notJson;
+        QTest::newRow("token beside deep nesting")
+            << "{\"access_token\":\"abc\",\"x\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}"
+            << notJson;
     }
     void replyWithoutUsableTokenGetsAClearDescription() {
         QFETCH(QByteArray, body);

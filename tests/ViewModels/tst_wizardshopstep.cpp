@@ -225,6 +225,10 @@ private Q_SLOTS:
         QTest::newRow("object") << J("{'token':'abc'}");
         QTest::newRow("number") << QByteArray("42");
         QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("text followed by more") << QByteArray("\"abc\" \"def\"");
+        QTest::newRow("no UTF-8") << QByteArray("\"ab\xE9\"");
+        QTest::newRow("nested far too deep") << QByteArray(4 * 1024 * 1024, '[');
+        QTest::newRow("token inside deep nesting") << QByteArray(300, '[') + "\"abc\"" + QByteArray(300, ']');
     }
     void replyThatIsNoTokenFailsTheLogin() {
         QFETCH(QByteArray, reply);

@@ -2,10 +2,12 @@
 #include "Views/MainPage.h"
 
 #include "tests/Settings/SettingsSandbox.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/ServiceContext.h"
 
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -98,6 +100,40 @@ private Q_SLOTS:
         } catch (const std::runtime_error& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QString::fromStdString("Failed to load Page " + type));
         }
+    }
+
+    // Closing the window while the store list is still on its way ends that exchange before the
+    // application goes, so that the waiting tasks finish and free their frames.
+    void closingTheShellWithTheStoreListPendingEndsTheExchange_data() {
+        QTest::addColumn<QByteArray>("pending");
+        QTest::newRow("token request") << QByteArray("/token");
+        QTest::newRow("store list") << QByteArray("/Store/All");
+    }
+    void closingTheShellWithTheStoreListPendingEndsTheExchange() {
+        QFETCH(QByteArray, pending);
+        TestSupport::FakeService fake;
+        TestSupport::SettingsSandbox::SetValue("URL", fake.BaseUrl());
+        TestSupport::SettingsSandbox::SetValue("User", "admin");
+        TestSupport::SettingsSandbox::SetValue("Pass", "pw");
+        fake.Script("POST", "/token",
+                    pending == "/token" ? TestSupport::FakeReply::Silent()
+                                        : TestSupport::FakeReply(200, "{\"access_token\":\"t\",\"x\":1}"));
+        fake.Script("GET", "/Store/All", TestSupport::FakeReply::Silent());
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (fake.RequestsTo(pending).empty() || !Platform::Application::Current())
+                return;
+            closer.stop();
+            Platform::Application::Current()->Window().Widget()->close();
+        });
+        closer.start(10);
+        int argc = 1;
+        char name[] = "tst_app";
+        char* argv[] = {name, nullptr};
+        const int code = Platform::Application::Start(argc, argv, [] { return std::make_unique<App>(); });
+        QCOMPARE(code, 0);
+        QCOMPARE(fake.RequestsTo(pending).size(), std::size_t(1));
+        QCOMPARE(Platform::RunningExchanges(), std::size_t(0));
     }
 
     void suspensionCompletesItsDeferralAtOnce() {

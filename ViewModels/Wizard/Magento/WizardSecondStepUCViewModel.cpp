@@ -9,8 +9,6 @@
 #include "ViewModels/RESTClient.h"
 #include "ViewModels/StaticViewModel.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <string>
 #include <vector>
@@ -31,11 +29,12 @@ QUrl shopUrl(const std::string& address) {
 }
 
 // The shop answers with the token as a JSON string. Messages never quote the reply, which holds the token.
-std::string tokenFromReply(const std::string& text) {
-    const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
-    if (!reply.is_string())
+std::string tokenFromReply(const QByteArray& bytes) {
+    try {
+        return Json::ReadString(ServiceProtocol::InputOf(bytes));
+    } catch (const Json::ReadError&) {
         throw Json::ReadError("The shop did not answer the login with a token");
-    return reply.get<std::string>();
+    }
 }
 
 // The admin website (id 0, code "admin") holds no catalogue, so no store is made on it.
@@ -132,10 +131,11 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         RESTClient tokenClient;
         tokenClient.SetRequestMessage(Platform::MemoryStream(Json::ToJson(login)), ContentType, CharSet,
                                       shopUrl(address + TokenPath), Platform::HttpMethod::Post(), {});
-        const std::string tokenReply = co_await tokenClient.SendRequest();
+        // Read where the bytes lie: the shop is whatever address the administrator typed.
+        const QByteArray tokenReply = co_await tokenClient.SendRequestForBytes();
         if (!(self = current()))
             co_return;
-        if (tokenReply.empty()) {
+        if (tokenReply.isEmpty()) {
             self->setError(ServiceProtocol::StatusError(tokenClient));
             co_return;
         }
