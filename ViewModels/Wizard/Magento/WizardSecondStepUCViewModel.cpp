@@ -42,13 +42,20 @@ bool isAdminWebsite(const RESTStoreModel& website) {
     return website.id == 0 || website.code == std::string("admin");
 }
 
-// The record reads a missing id as 0, which is the admin website's.
+// The website record reads a missing id as 0, which is the admin website's: this one tells them apart.
+struct WebsiteId {
+    OptInt32 id;
+    static const Json::TypeInfo& JsonType();
+};
+#define TL_MEMBERS_WebsiteId(X) X(OptInt32, id)
+TL_RECORD_TABLE(WebsiteId)
+
 void requireIds(const std::string& text) {
-    const nlohmann::json websites = nlohmann::json::parse(text, nullptr, false);
-    if (!websites.is_array())
+    const auto websites = Json::ListFromJson<List<WebsiteId>>(text);
+    if (!websites)
         return;
-    for (const nlohmann::json& website : websites)
-        if (!website.is_object() || !website.contains("id") || website.at("id").is_null())
+    for (const auto& website : *websites)
+        if (!website || !website->id)
             throw Json::ReadError("The shop's website list has an entry without an id.");
 }
 
