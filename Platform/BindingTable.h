@@ -1,55 +1,18 @@
 #pragma once
 
 #include "Platform/Binding.h"
+#include "Platform/NumberBox.h"
 
 #include <QString>
-#include <QValidator>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QLineEdit;
 class QWidget;
 
 namespace Platform {
-
-// What a number box takes: whole numbers of a range, or exact decimals (at most 28 places and a 96-bit
-// magnitude, written with a point and without an exponent); and whether an emptied box stands for an
-// absent value.
-struct NumberFormat {
-    enum class Kind { Whole, Decimal };
-    Kind kind = Kind::Whole;
-    long long minimum = 0;
-    long long maximum = 0;
-    bool nullable = false;
-
-    [[nodiscard]] static NumberFormat Whole(long long minimum, long long maximum, bool nullable);
-    [[nodiscard]] static NumberFormat Decimal(bool nullable);
-};
-
-// Acceptable: a number of the format, or the empty text where that means absent. Intermediate: the start
-// of one ("-", "12."). Invalid: anything else, so the keystroke or paste does not take. fixup() puts the
-// last good text back, which a text box does when it loses the focus holding an unfinished number.
-class NumberValidator final : public QValidator {
-public:
-    NumberValidator(NumberFormat format, QObject* parent);
-    State validate(QString& input, int& position) const override;
-    void fixup(QString& input) const override;
-
-    void SetLastGood(QString text) { lastGood_ = std::move(text); }
-    [[nodiscard]] const QString& LastGood() const { return lastGood_; }
-
-private:
-    NumberFormat format_;
-    QString lastGood_;
-};
-
-// A text box that takes only numbers of the format. It shows the value's text (absent: empty) and hands
-// back the text of the number it stands for: while it holds an unfinished number, the last good one; an
-// emptied box of a nullable format hands back an invalid QVariant (absent). Writes back on lost focus.
-[[nodiscard]] BindingTarget NumberOf(QLineEdit* box, NumberFormat format);
 
 // The property of the widget that a person edits, its USER property (a text box's text, a check box's
 // checked state), with that property's change signal; a text box writes back when it loses the focus,

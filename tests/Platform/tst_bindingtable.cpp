@@ -228,82 +228,89 @@ private Q_SLOTS:
     void numberBoxTakesOnlyWhatItsMemberHolds_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");   // marked with its hint while the text stands
         QTest::addColumn<QString>("shown");  // after the box lost the focus
         QTest::addColumn<QString>("stored"); // the member's value as text; "<absent>" for none
         QTest::newRow("16-bit number") << "SmallBox"
-                                       << "-32768"
-                                       << "-32768"
+                                       << "-32768" << false << "-32768"
                                        << "-32768";
-        QTest::newRow("16-bit overflow refused at the key") << "SmallBox"
-                                                            << "32768"
-                                                            << "3276"
-                                                            << "3276";
-        QTest::newRow("letters refused") << "SmallBox"
-                                         << "1x2"
-                                         << "12"
-                                         << "12";
+        QTest::newRow("16-bit overflow refused whole") << "SmallBox"
+                                                       << "32768" << true << "7"
+                                                       << "7";
+        QTest::newRow("letters refused whole") << "SmallBox"
+                                               << "1x2" << true << "7"
+                                               << "7";
+        QTest::newRow("fraction in a whole-number box refused whole") << "WholeBox"
+                                                                      << "3.5" << true << "30"
+                                                                      << "30";
         QTest::newRow("32-bit number") << "WholeBox"
-                                       << "2147483647"
-                                       << "2147483647"
+                                       << "2147483647" << false << "2147483647"
                                        << "2147483647";
-        QTest::newRow("32-bit overflow refused") << "WholeBox"
-                                                 << "21474836470"
-                                                 << "2147483647"
-                                                 << "2147483647";
+        QTest::newRow("32-bit overflow refused whole") << "WholeBox"
+                                                       << "21474836470" << true << "30"
+                                                       << "30";
+        QTest::newRow("far overflow refused whole") << "WholeBox"
+                                                    << "99999999999999" << true << "30"
+                                                    << "30";
         QTest::newRow("sign alone puts the last good value back") << "WholeBox"
-                                                                  << "-"
-                                                                  << "30"
+                                                                  << "-" << true << "30"
                                                                   << "30";
         QTest::newRow("emptied box of a number that cannot be absent") << "WholeBox"
-                                                                       << ""
-                                                                       << "30"
+                                                                       << "" << true << "30"
                                                                        << "30";
         QTest::newRow("emptied nullable box writes absent") << "PortBox"
-                                                            << ""
-                                                            << ""
+                                                            << "" << false << ""
                                                             << "<absent>";
         QTest::newRow("nullable number") << "PortBox"
-                                         << "40000"
-                                         << "40000"
+                                         << "40000" << false << "40000"
                                          << "40000";
+        QTest::newRow("letters before a port refused whole") << "PortBox"
+                                                             << "port80" << true << ""
+                                                             << "<absent>";
         QTest::newRow("exact decimal") << "AmountBox"
-                                       << "-0.1000"
-                                       << "-0.1000"
+                                       << "-0.1000" << false << "-0.1000"
                                        << "-0.1000";
-        QTest::newRow("largest decimal") << "AmountBox"
-                                         << "79228162514264337593543950335"
-                                         << "79228162514264337593543950335"
-                                         << "79228162514264337593543950335";
-        QTest::newRow("decimal beyond 96 bits refused") << "AmountBox"
-                                                        << "792281625142643375935439503350"
-                                                        << "79228162514264337593543950335"
-                                                        << "79228162514264337593543950335";
-        QTest::newRow("29th decimal place refused") << "AmountBox"
-                                                    << "0.12345678901234567890123456789"
-                                                    << "0.1234567890123456789012345678"
-                                                    << "0.1234567890123456789012345678";
+        QTest::newRow("largest decimal")
+            << "AmountBox"
+            << "79228162514264337593543950335" << false << "79228162514264337593543950335"
+            << "79228162514264337593543950335";
+        QTest::newRow("decimal beyond 96 bits refused whole")
+            << "AmountBox"
+            << "792281625142643375935439503350" << true << "12.50"
+            << "12.50";
+        QTest::newRow("29th decimal place refused whole")
+            << "AmountBox"
+            << "0.12345678901234567890123456789" << true << "12.50"
+            << "12.50";
         QTest::newRow("exponent refused") << "AmountBox"
-                                          << "1e5"
-                                          << "15"
-                                          << "15";
+                                          << "1e5" << true << "12.50"
+                                          << "12.50";
         QTest::newRow("unfinished decimal puts the last good value back") << "AmountBox"
-                                                                          << "3."
-                                                                          << "12.50"
+                                                                          << "3." << true << "12.50"
                                                                           << "12.50";
         QTest::newRow("emptied decimal writes absent") << "AmountBox"
-                                                       << ""
-                                                       << ""
+                                                       << "" << false << ""
                                                        << "<absent>";
     }
     void numberBoxTakesOnlyWhatItsMemberHolds() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
+        QFETCH(bool, refused);
         QFETCH(QString, shown);
         QFETCH(QString, stored);
         open();
         auto* edit = page_->Get<QLineEdit>(qPrintable(box));
-        typeAndLeave(edit, typed);
+        auto* hint = page_->Get<QLabel>(qPrintable(box + QStringLiteral("Hint")));
+        QVERIFY(hint);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed); // nothing typed is dropped
+        QCOMPARE(hint->isVisible(), refused);
+        page_->findChild<QPushButton*>()->setFocus();
         QCOMPARE(edit->text(), shown);
+        QVERIFY(!hint->isVisible());
         QString value;
         if (box == QLatin1String("SmallBox"))
             value = QString::number(record_->small);

@@ -570,17 +570,56 @@ private Q_SLOTS:
         QCOMPARE(store_->TL_STR_PL_RET, Text("9"));
     }
 
+    void numberBoxesTakeOnlyWhatTheirColumnHolds_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QByteArray>("sent"); // the column as the save sends it
+        QTest::newRow("fraction in whole days") << "txt_OR_AmntOfDaysToAddToDeliveryDate"
+                                                << "3.5" << true << QByteArray("\"TL_STR_OR_ADD\":3,");
+        QTest::newRow("letters in days") << "txt_OR_AmntOfDaysToAddToDeliveryDate"
+                                         << "1x4" << true << QByteArray("\"TL_STR_OR_ADD\":3,");
+        QTest::newRow("overflow in days") << "txt_OR_AmntOfDaysToAddToDeliveryDate"
+                                          << "99999999999999" << true << QByteArray("\"TL_STR_OR_ADD\":3,");
+        QTest::newRow("sign alone in days") << "txt_OR_AmntOfDaysToAddToDeliveryDate"
+                                            << "-" << true << QByteArray("\"TL_STR_OR_ADD\":3,");
+        QTest::newRow("days taken") << "txt_OR_AmntOfDaysToAddToDeliveryDate"
+                                    << "14" << false << QByteArray("\"TL_STR_OR_ADD\":14,");
+        QTest::newRow("letters before the port")
+            << "txt_LicensePort"
+            << "port80" << true << QByteArray("\"TL_STR_SAP_L_SPRT\":null,");
+        QTest::newRow("port taken") << "txt_LicensePort"
+                                    << "30000" << false << QByteArray("\"TL_STR_SAP_L_SPRT\":30000,");
+    }
     void numberBoxesTakeOnlyWhatTheirColumnHolds() {
-        typeInto("txt_OR_AmntOfDaysToAddToDeliveryDate", "1x4");
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, sent);
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        typeInto(box, typed);
+        QCOMPARE(control<QLineEdit>(box)->text(), typed);
+        QCOMPARE(control<QLabel>(box + "Hint")->isVisible(), refused);
+        runCommand("AppBarButton");
+        QCOMPARE(service_->RequestsTo(TestSupport::UpdateStorePath).size(), std::size_t(1));
+        QVERIFY2(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(sent), sent.constData());
+        // Leaving the box shows the value that the store holds.
+        control(box)->clearFocus();
+        const QString held = box == QLatin1String("txt_LicensePort") ? QString() : QStringLiteral("3");
+        QCOMPARE(control<QLineEdit>(box)->text(), refused ? held : typed);
+        QVERIFY(!control<QLabel>(box + "Hint")->isVisible());
+    }
+
+    void emptiedNullablePortIsSavedAbsent() {
+        store_->TL_STR_SAP_L_SPRT = 30000;
+        store_->NotifyPropertyChanged(std::nullopt);
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
         typeInto("txt_LicensePort", "");
         QTest::keyClick(control("txt_LicensePort"), Qt::Key_Backspace);
-        typeInto("txt_ErpServerType", "");
-        QTest::keyClick(control("txt_ErpServerType"), Qt::Key_Backspace);
-        QTest::keyClicks(control("txt_ErpServerType"), "12");
-        QTest::mouseClick(button("btn_CA_SelectCategories"), Qt::LeftButton);
-        QCOMPARE(store_->TL_STR_OR_ADD, 14);
-        QCOMPARE(store_->TL_STR_SAP_L_SPRT, std::optional<std::int32_t>());
-        QCOMPARE(store_->TL_STR_SAP_SRVR_T, std::optional<std::int32_t>(12));
+        QVERIFY(!control<QLabel>("txt_LicensePortHint")->isVisible());
+        runCommand("AppBarButton");
+        QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(
+            "\"TL_STR_SAP_L_SPRT\":null,"));
     }
 
     void warehousesChosenOnTheirPageReachTheServiceAndTheStoreKeepsItsEdits() {
