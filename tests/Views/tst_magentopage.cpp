@@ -1,4 +1,5 @@
 #include "DataModel/Json.h"
+#include "Platform/Application.h"
 #include "Platform/Frame.h"
 #include "Platform/ResourceLoader.h"
 #include "ViewModels/MainPageViewModel.h"
@@ -19,6 +20,7 @@
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/ServiceContext.h"
 #include "tests/support/ShowActive.h"
+#include "tests/support/Wheel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -145,6 +148,7 @@ QStringList postedCodes(const QByteArray& body) {
 class MagentoPageTest : public QObject {
     Q_OBJECT
 
+    Platform::Application app_;
     std::unique_ptr<FakeService> service_;
     std::unique_ptr<FakeService> shop_;
     std::unique_ptr<TestSupport::RecordingPresenter> dialogs_;
@@ -568,6 +572,35 @@ private Q_SLOTS:
         QTest::mouseClick(button("btn_PR_MapAttributes"), Qt::LeftButton);
         QCOMPARE(Json::ToJson(*store_), before);
         QCOMPARE(store_->TL_STR_PL_RET, Text("9"));
+    }
+
+    void wheelOverAComboScrollsThePageUnlessTheComboHasTheFocus_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("shown"); // after the wheel
+        QTest::newRow("list under the pointer") << "cmb_AC_DefaultCustomer" << false << "Web shop";
+        QTest::newRow("list with the focus") << "cmb_AC_DefaultCustomer" << true << "Key accounts";
+        QTest::newRow("fixed entries under the pointer") << "cmb_OR_StatusDocument" << false << "";
+    }
+    void wheelOverAComboScrollsThePageUnlessTheComboHasTheFocus() {
+        QFETCH(QString, combo);
+        QFETCH(bool, focused);
+        QFETCH(QString, shown);
+        auto* box = control<QComboBox>(combo);
+        auto* scroll = control<QScrollArea>("ScrollArea");
+        scroll->ensureWidgetVisible(box);
+        const int top = scroll->verticalScrollBar()->value();
+        if (focused)
+            box->setFocus();
+        const std::string before = Json::ToJson(*store_);
+        TestSupport::WheelDown(box);
+        QCOMPARE(box->currentText(), shown);
+        if (focused) {
+            QCOMPARE(store_->TL_STR_ACCNT_CUS, Text("C3"));
+        } else {
+            QCOMPARE(Json::ToJson(*store_), before);
+            QVERIFY(scroll->verticalScrollBar()->value() > top);
+        }
     }
 
     void numberBoxesTakeOnlyWhatTheirColumnHolds_data() {
