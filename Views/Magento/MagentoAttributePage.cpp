@@ -140,6 +140,14 @@ void MagentoAttributePage::OnNavigatedTo(const QVariant&) {
 void MagentoAttributePage::onViewModelChanged(const std::optional<std::string>& name) {
     if (!name || name->empty() || *name == "MappedModels")
         mappings_.SetList(viewModel->MappedModels());
+    if (!name || name->empty() || *name == "IsLoaded") {
+        // The list shows as selected what the service sent as selected, so that Remove takes what is shown.
+        const MappingList& mappings = viewModel->MappedModels();
+        Platform::SelectRows(ui->lstSelection, [&mappings](int row) {
+            const auto& mapping = mappings->at(static_cast<std::size_t>(row));
+            return mapping && mapping->IsSelected;
+        });
+    }
     if (!name || name->empty() || *name == "IsLoaded" || *name == "LoadFailure")
         showState();
 }
