@@ -1,9 +1,12 @@
 #include "Platform/BindingTable.h"
 
+#include "Platform/ObservableListModel.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -26,6 +29,42 @@ public Q_SLOTS:
 
 private:
     std::function<void()> fired_;
+};
+
+// Lists that their owner replaces without a notice: while the page shows, a box whose list is no longer
+// the one its member holds is told, as a notice of the list's name would, so the entries show as soon as
+// they arrive and no selection is written.
+class ListArrivals final : public QObject {
+public:
+    ListArrivals(BindingSet& bindings, QWidget* parent) : QObject(parent), bindings_(bindings) {
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+    void Watch(QComboBox* box, BindingSource items, std::string name) {
+        watched_.push_back(Watched{box, dynamic_cast<ObservableListModelBase*>(box->model()),
+                                   std::move(items), std::move(name)});
+    }
+
+private:
+    struct Watched {
+        QComboBox* box;
+        ObservableListModelBase* model;
+        BindingSource items;
+        std::string name;
+    };
+    void look() {
+        const std::shared_ptr<INotifyPropertyChanged>& source = bindings_.GetSource();
+        if (!source || !bindings_.IsInitialized())
+            return;
+        for (const Watched& w : watched_)
+            if (w.model && w.box->isVisible() && w.model->ListValue() != w.items.get())
+                source->propertyChangedEvent().Raise(source.get(), w.name);
+    }
+
+    BindingSet& bindings_;
+    QTimer timer_;
+    std::vector<Watched> watched_;
 };
 
 } // namespace
@@ -63,6 +102,7 @@ void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<Bind
             throw std::logic_error("The data context has no member " + name);
         return std::move(*member);
     };
+    ListArrivals* arrivals = nullptr;
     for (const BindingRow& row : rows) {
         auto* widget = root.findChild<QWidget*>(QString::fromStdString(row.control));
         if (!widget)
@@ -74,6 +114,9 @@ void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<Bind
                 continue;
             }
             TableMember items = memberOf(row.items);
+            if (!arrivals)
+                arrivals = new ListArrivals(bindings, combo);
+            arrivals->Watch(combo, items.source, row.items);
             bindings.Add(Binding{row.items, items.source, ItemsOf(combo), BindingMode::OneWay});
             // A list that its owner replaces without a notice still shows once its selection moves.
             bindings.Add(Binding{row.member, items.source, ItemsOf(combo), BindingMode::OneWay});

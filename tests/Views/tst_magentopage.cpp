@@ -225,11 +225,14 @@ class MagentoPageTest : public QObject {
 
     // The shell, with its store chosen in the menu and its page shown; the filter and attribute pages are the
     // real ones. Returns the store that the page shows.
-    std::shared_ptr<StoreTreeViewModel> openStoreInTheShell() {
+    std::shared_ptr<StoreTreeViewModel>
+    openStoreInTheShell(const std::function<void(FakeService&)>& script = {}) {
         window_.reset();
         shell_run_ = std::make_unique<TestSupport::ShellFixture>();
         shell_run_->StoreServiceSettings();
         shell_run_->ScriptStores(shellStore);
+        if (script)
+            script(shell_run_->Fake);
         shell_run_->Open();
         [&] {
             QTRY_COMPARE(shell_run_->StoreMenu()->model()->rowCount(), 3);
@@ -653,6 +656,47 @@ private Q_SLOTS:
         runCommand("AppBarButton");
         QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(
             "\"TL_STR_SAP_L_SPRT\":null,"));
+    }
+
+    void aListArrivingAfterThePageOpenedShowsWithoutWritingTheColumn_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("price lists") << QByteArray("/SAP/GetPriceLists")
+                                     << TestSupport::J(
+                                            "[{'Code':'1','Name':'Retail'},{'Code':'2','Name':'Web'}]")
+                                     << "cmb_PL_RetailPriceList"
+                                     << "TL_STR_PL_RET";
+        QTest::newRow("sales employees") << QByteArray("/SAP/GetSalesEmp")
+                                         << TestSupport::J("[{'Code':4,'Name':'Ann'},{'Code':5,'Name':'Bo'}]")
+                                         << "cmb_AC_DefaultSalesEmployee"
+                                         << "TL_STR_AC_DSP";
+        QTest::newRow("freights, shown in three boxes")
+            << QByteArray("/SAP/GetFreightsList")
+            << TestSupport::J("[{'Code':'F1','Name':'Shipping'},{'Code':'F2','Name':'Shipping Discount'}]")
+            << "cmb_OR_FreightForDiscount"
+            << "TL_STR_OR_FREDS";
+    }
+    void aListArrivingAfterThePageOpenedShowsWithoutWritingTheColumn() {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, combo);
+        QFETCH(QString, column);
+        const auto store = openStoreInTheShell(
+            [&](FakeService& fake) { fake.Script("GET", path, FakeReply(200, reply).WithDelay(400)); });
+        QVERIFY(store);
+        const auto held = [&] {
+            return QJsonDocument::fromJson(QByteArray::fromStdString(Json::ToJson(*store)))
+                .object()
+                .value(column);
+        };
+        const QJsonValue before = held();
+        auto* box = on<QComboBox>(shown<MagentoPage>(), qPrintable(combo));
+        QCOMPARE(box->count(), 0);
+        QTRY_COMPARE(box->count(), 2);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(held(), before);
     }
 
     void warehousesChosenOnTheirPageReachTheServiceAndTheStoreKeepsItsEdits() {
