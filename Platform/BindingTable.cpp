@@ -94,6 +94,39 @@ BindingTarget UserPropertyOf(QWidget* widget) {
                          property.typeId()};
 }
 
+BindingTarget CodeChoiceOf(QComboBox* box, const std::vector<CodeChoice>& choices) {
+    box->clear();
+    for (const CodeChoice& choice : choices)
+        box->addItem(choice.label, QVariant(choice.code));
+    const int fixed = box->count();
+    return BindingTarget{box,
+                         [box, fixed](const QVariant& value) {
+                             const std::optional<long long> code = WholeNumberOf(value);
+                             int index = code ? box->findData(QVariant(*code)) : -1;
+                             if (index < fixed) {
+                                 while (box->count() > fixed)
+                                     box->removeItem(fixed);
+                                 if (code && index < 0) {
+                                     box->addItem(QString::number(*code), QVariant(*code));
+                                     index = fixed;
+                                 }
+                             }
+                             if (box->currentIndex() != index)
+                                 box->setCurrentIndex(index);
+                         },
+                         [box]() -> std::optional<QVariant> {
+                             if (box->currentIndex() < 0)
+                                 return std::nullopt;
+                             return box->currentData();
+                         },
+                         [box](QObject* context, std::function<void()> changed) {
+                             QObject::connect(box, &QComboBox::currentIndexChanged, context,
+                                              [changed] { changed(); });
+                         },
+                         UpdateTrigger::PropertyChanged,
+                         QMetaType::LongLong};
+}
+
 void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<BindingRow>& rows,
                const MemberLookup& lookup) {
     const auto memberOf = [&lookup](const std::string& name) {
@@ -109,6 +142,11 @@ void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<Bind
             throw std::logic_error("The page has no control " + row.control);
         TableMember member = memberOf(row.member);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (!row.codes.empty()) {
+                bindings.Add(
+                    Binding{row.member, member.source, CodeChoiceOf(combo, row.codes), BindingMode::TwoWay});
+                continue;
+            }
             if (row.items.empty()) {
                 bindings.Add(Binding{row.member, member.source, SelectedIndexOf(combo), BindingMode::TwoWay});
                 continue;

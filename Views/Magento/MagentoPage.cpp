@@ -1,5 +1,6 @@
 #include "Views/Magento/MagentoPage.h"
 
+#include "DataModel/ServerTypes.h"
 #include "Platform/MessageDialog.h"
 #include "Platform/ObservableListModel.h"
 #include "Platform/Tasks.h"
@@ -35,6 +36,14 @@ template <class E> void showChoices(QComboBox* box) {
     box->setModel(new Platform::ObservableListModel<E>(&entryText<E>, box));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(28);
+}
+
+// The wizard's server types, written as their codes.
+std::vector<Platform::CodeChoice> serverTypeChoices() {
+    std::vector<Platform::CodeChoice> choices;
+    for (const ServerTypeEntry& type : ServerTypes)
+        choices.push_back(Platform::CodeChoice{type.Code, QString::fromLatin1(type.Label)});
+    return choices;
 }
 
 // Runs one command on the store while its button stays disabled, then shows the dialog of its result
@@ -97,7 +106,7 @@ const std::vector<Platform::BindingRow>& MagentoPage::BindingTable() {
         {"txt_ShopUser", "TL_STR_USR"},
         {"txt_ShopPassword", "TL_STR_PAS"},
         {"txt_ErpServer", "TL_STR_SAP_SRVR"},
-        {"txt_ErpServerType", "TL_STR_SAP_SRVR_T"},
+        {"cmb_ErpServerType", "TL_STR_SAP_SRVR_T", "", serverTypeChoices()},
         {"txt_LicenseServer", "TL_STR_SAP_L_SRV"},
         {"txt_LicensePort", "TL_STR_SAP_L_SPRT"},
         {"txt_CompanyDatabase", "TL_STR_SAP_C_DB"},

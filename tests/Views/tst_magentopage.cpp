@@ -313,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>("txt_DisplayName")->text(), QStringLiteral("Alpine Outfitters"));
         QCOMPARE(control<QLineEdit>("txt_ShopPassword")->echoMode(), QLineEdit::Password);
         QCOMPARE(control<QLineEdit>("txt_ErpPassword")->echoMode(), QLineEdit::Password);
-        QCOMPARE(control<QLineEdit>("txt_ErpServerType")->text(), QStringLiteral("9"));
+        QCOMPARE(control<QComboBox>("cmb_ErpServerType")->currentText(), QStringLiteral("SAP HANA"));
         QCOMPARE(control<QLineEdit>("txt_LicensePort")->text(), QString());
         QVERIFY(control<QCheckBox>("TL_chkOrdSynch")->isChecked());
         QCOMPARE(control<QLineEdit>("txt_OR_AmntOfDaysToAddToDeliveryDate")->text(), QStringLiteral("3"));
@@ -604,6 +604,48 @@ private Q_SLOTS:
             QCOMPARE(Json::ToJson(*store_), before);
             QVERIFY(scroll->verticalScrollBar()->value() > top);
         }
+    }
+
+    void serverTypeIsChosenByNameAndWrittenAsItsCode_data() {
+        QTest::addColumn<std::optional<int>>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("key"); // pressed with the focus in the box; 0: none
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<std::optional<int>>("saved");
+        QTest::newRow("a code of the table")
+            << std::optional<int>(9) << "SAP HANA" << 0 << "SAP HANA" << std::optional<int>(9);
+        QTest::newRow("the next type") << std::optional<int>(9) << "SAP HANA" << int(Qt::Key_Down)
+                                       << "Microsoft SQL Server 2016" << std::optional<int>(10);
+        QTest::newRow("a code outside the table is kept")
+            << std::optional<int>(15) << "15" << 0 << "15" << std::optional<int>(15);
+        QTest::newRow("until another type is chosen")
+            << std::optional<int>(15) << "15" << int(Qt::Key_Up) << "Microsoft SQL Server 2019"
+            << std::optional<int>(12);
+        QTest::newRow("absent") << std::optional<int>() << "" << 0 << "" << std::optional<int>();
+    }
+    void serverTypeIsChosenByNameAndWrittenAsItsCode() {
+        QFETCH(std::optional<int>, held);
+        QFETCH(QString, shown);
+        QFETCH(int, key);
+        QFETCH(QString, shownAfter);
+        QFETCH(std::optional<int>, saved);
+        store_->TL_STR_SAP_SRVR_T = held;
+        store_->NotifyPropertyChanged(std::nullopt);
+        auto* box = control<QComboBox>("cmb_ErpServerType");
+        QCOMPARE(page()->findChild<QLabel*>("label7")->buddy(), box);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->count(), held && *held > 12 ? 8 : 7);
+        if (key) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key(key));
+        }
+        QCOMPARE(box->currentText(), shownAfter);
+        QCOMPARE(store_->TL_STR_SAP_SRVR_T, saved);
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        runCommand("AppBarButton");
+        const QByteArray sent =
+            "\"TL_STR_SAP_SRVR_T\":" + (saved ? QByteArray::number(*saved) : QByteArray("null")) + ",";
+        QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(sent));
     }
 
     void numberBoxesTakeOnlyWhatTheirColumnHolds_data() {
