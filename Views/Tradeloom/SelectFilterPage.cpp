@@ -58,6 +58,12 @@ void SelectFilterPage::SelectFilterPage_OnDataContextLoadComplete(SelectionViewM
 QCoro::Task<> SelectFilterPage::button_Click() {
     if (!viewModel || !currentFilterType || posting_)
         co_return;
+    // With no rows nothing was chosen; an empty list would replace what the service keeps.
+    if (viewModel->SelectionItems()->empty()) {
+        if (Frame())
+            Frame()->GoBack();
+        co_return;
+    }
     const std::shared_ptr<SelectionViewModel> vm = viewModel;
     const EnSelectionType kind = *currentFilterType;
     QPointer<SelectFilterPage> self(this);

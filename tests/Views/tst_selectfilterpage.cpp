@@ -229,12 +229,19 @@ private Q_SLOTS:
         QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
     }
 
-    void anEmptyListCanStillBeSaved() {
-        const Widgets w = loaded("[]");
+    void aListWithoutRowsSendsNothingAndGoesBack_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("empty body") << QByteArray();
+    }
+    void aListWithoutRowsSendsNothingAndGoesBack() {
+        QFETCH(QByteArray, reply);
+        const Widgets w = loaded(reply);
         f->Fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
         QTRY_VERIFY(f->WentBack());
-        QCOMPARE(f->Fake.Last().Body, QByteArray("[]"));
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
     }
 
     void withoutASelectionKindThereIsNothingToChoose_data() {
