@@ -817,6 +817,65 @@ private Q_SLOTS:
         backOnTheStoreWithTheEdit(store);
     }
 
+    void comingBackFromASubPagePutsTheFocusOnItsButtonWhereThePageWasScrolled_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("categories, OK") << "btn_CA_SelectCategories"
+                                        << "OkButton";
+        QTest::newRow("categories, Cancel") << "btn_CA_SelectCategories"
+                                            << "CancelButton";
+        QTest::newRow("warehouses, Cancel") << "btn_WH_SelectWarehouses"
+                                            << "CancelButton";
+        QTest::newRow("mappings, Cancel") << "btn_PR_MapAttributes"
+                                          << "CancelButton";
+        QTest::newRow("mappings, Save") << "btn_PR_MapAttributes"
+                                        << "SaveButton";
+        QTest::newRow("product fields, Close") << "btn_PR_SelectProductFields"
+                                               << "CloseButton";
+    }
+    void comingBackFromASubPagePutsTheFocusOnItsButtonWhereThePageWasScrolled() {
+        QFETCH(QString, button);
+        QFETCH(QString, leaveBy);
+        const auto store = openStoreInTheShell([](FakeService& fake) {
+            fake.Script("GET", "/SAP/GetCategoryFilters", FakeReply(200, TestSupport::J("[{'Code':'C1'}]")));
+            fake.Script("POST", "/Store/SetItemGroupFilters", FakeReply(200, "true"));
+            fake.Script("GET", "/SAP/GetMagentoPrdUDFsFilters", FakeReply(200, "[]"));
+            fake.Script("GET", "/Store/GetPrdPrpAttrMap", FakeReply(200, "[]"));
+            fake.Script("POST", "/Store/SetPrdPrpAttrMap", FakeReply(200, "true"));
+        });
+        QVERIFY(store);
+        auto* scroll = on<QScrollArea>(shown<MagentoPage>(), "ScrollArea");
+        auto* opener = on<QAbstractButton>(shown<MagentoPage>(), qPrintable(button));
+        scroll->ensureWidgetVisible(opener);
+        const int scrolled = scroll->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Space);
+        QTRY_VERIFY(!shown<MagentoPage>());
+        auto* leave = on<QPushButton>(shell_run_->Content()->Content(), qPrintable(leaveBy));
+        QTRY_VERIFY(leave->isEnabled());
+        QTest::mouseClick(leave, Qt::LeftButton);
+        QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        auto* back = on<QAbstractButton>(shown<MagentoPage>(), qPrintable(button));
+        QTRY_VERIFY(back->hasFocus());
+        QCOMPARE(on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->verticalScrollBar()->value(), scrolled);
+    }
+
+    void aStoreOpenedAgainFromTheMenuStartsAtItsTop() {
+        const auto store = openStoreInTheShell();
+        QVERIFY(store);
+        auto* opener = on<QAbstractButton>(shown<MagentoPage>(), "btn_CA_SelectCategories");
+        on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->ensureWidgetVisible(opener);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_VERIFY(!shown<MagentoPage>());
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Start"));
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Alpine Outfitters"));
+        QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->verticalScrollBar()->value(), 0);
+        QVERIFY(!on<QAbstractButton>(shown<MagentoPage>(), "btn_CA_SelectCategories")->hasFocus());
+    }
+
     void productFieldsPageClosesBackToTheStoreWithItsEdits() {
         const auto store = openStoreInTheShell();
         QVERIFY(store);
