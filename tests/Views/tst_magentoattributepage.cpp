@@ -3,6 +3,7 @@
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/ShowActive.h"
 
 #include <QComboBox>
@@ -181,6 +182,32 @@ private Q_SLOTS:
         QTest::mouseClick(w.save, Qt::LeftButton);
         QTRY_COMPARE(f->Fake.RequestsTo(savePath).size(), 1u);
         QVERIFY(f->Fake.RequestsTo(savePath)[0].Body.contains("\"MagentoID\":1"));
+    }
+
+    void aSaveOutcomeAfterLeavingIsStillSaid_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("taken") << FakeReply(200, "true") << "";
+        QTest::newRow("false")
+            << FakeReply(200, "false")
+            << "The attribute mappings of the store 4 were not saved. The service did not accept "
+               "the mappings.";
+        QTest::newRow("503")
+            << FakeReply(503)
+            << "The attribute mappings of the store 4 were not saved. The mappings could not be "
+               "saved: ";
+    }
+    void aSaveOutcomeAfterLeavingIsStillSaid() {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, message);
+        TestSupport::RecordingPresenter dialogs;
+        const Widgets w = loaded(twoFields, "[]");
+        f->Fake.Script("POST", savePath, reply.WithDelay(150));
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        QVERIFY(!w.page->findChild<QPushButton*>("CancelButton")->isEnabled());
+        f->Frame->Navigate<TestSupport::PreviousPage>();
+        QTRY_COMPARE(f->Fake.RequestsTo(savePath).size(), 1u);
+        TestSupport::ExpectOneMessage(dialogs, message);
     }
 
     void removeWithNothingSelectedChangesNothing() {

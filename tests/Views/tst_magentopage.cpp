@@ -861,6 +861,28 @@ private Q_SLOTS:
         QCOMPARE(on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->verticalScrollBar()->value(), scrolled);
     }
 
+    void aRefusalAfterLeavingThroughTheMenuNamesTheStore() {
+        const auto store = openStoreInTheShell([](FakeService& fake) {
+            fake.Script("GET", "/SAP/GetWhsFilters", FakeReply(200, TestSupport::J("[{'Code':'01'}]")));
+            fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "false").WithDelay(200));
+        });
+        QVERIFY(store);
+        QTest::mouseClick(on<QAbstractButton>(shown<MagentoPage>(), "btn_WH_SelectWarehouses"),
+                          Qt::LeftButton);
+        auto* filters = shown<Views::Tradeloom::SelectFilterPage>();
+        QVERIFY(filters);
+        auto* ok = on<QPushButton>(filters, "OkButton");
+        QTRY_VERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!on<QPushButton>(filters, "CancelButton")->isEnabled());
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Start"));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+        QCOMPARE(
+            dialogs_->shown[0].content,
+            QStringLiteral("Warehouses of the store Alpine Outfitters were not saved. The service did not "
+                           "accept the selection."));
+    }
+
     void aStoreOpenedAgainFromTheMenuStartsAtItsTop() {
         const auto store = openStoreInTheShell();
         QVERIFY(store);
