@@ -81,7 +81,7 @@ bool NumberFormat::Takes(const QString& text) const {
 }
 
 QString NumberFormat::Hint() const {
-    const QString orEmpty = nullable ? QStringLiteral(", or leave the box empty") : QString();
+    const QString orEmpty = nullable ? QStringLiteral(", or nothing") : QString();
     if (kind == Kind::Decimal)
         return QStringLiteral("Not taken: enter a number such as 12.50 (at most 28 decimals)%1.")
             .arg(orEmpty);
@@ -98,6 +98,8 @@ NumberBox::NumberBox(QLineEdit* box, NumberFormat format)
     QPalette shades = hint_->palette();
     shades.setColor(QPalette::Text, QColor(0xb0, 0x00, 0x20));
     hint_->setPalette(shades);
+    // Wraps rather than widen the form it stands in.
+    hint_->setWordWrap(true);
     hint_->setVisible(false);
     QWidget* parent = box->parentWidget();
     if (!parent || !placeHint(parent->layout(), box, hint_))
