@@ -23,6 +23,7 @@
 #include "tests/support/Wheel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -31,12 +32,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 #include <set>
@@ -428,6 +431,31 @@ private Q_SLOTS:
         QVERIFY(!strings.GetString(key + "Title").isEmpty());
         QCOMPARE(dialogs_->shown[0].content, strings.GetString(key));
         QCOMPARE(dialogs_->shown[0].title, std::optional<QString>(strings.GetString(key + "Title")));
+    }
+
+    void anOutcomeDialogHoldsThePageUntilItIsClosedByKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void anOutcomeDialogHoldsThePageUntilItIsClosedByKey() {
+        QFETCH(int, key);
+        dialogs_.reset(); // the program's own message boxes
+        service_->Script("POST", TestSupport::SynchronizePath, FakeReply(500));
+        runCommand("btn_Synchronize");
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window_->findChild<QMessageBox*>()) && box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+        // A click behind it, as the window system delivers one, changes no setting.
+        auto* synch = control<QCheckBox>("TL_chkOrdSynch");
+        const QPoint middle = synch->mapTo(window_.get(), synch->rect().center());
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, middle);
+        QVERIFY(store_->TL_STR_OR_SYN);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!window_->findChild<QMessageBox*>());
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, middle);
+        QTRY_VERIFY(!store_->TL_STR_OR_SYN);
     }
 
     void saveSendsTheStoreWithTheTextShown() {
