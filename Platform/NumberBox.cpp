@@ -91,7 +91,7 @@ QString NumberFormat::Hint() const {
 
 NumberBox::NumberBox(QLineEdit* box, NumberFormat format)
     : QObject(box), box_(box), format_(format), hint_(new QLabel(format.Hint())),
-      ownStyle_(box->styleSheet()) {
+      ownStyle_(box->styleSheet()), ownDescription_(box->accessibleDescription()) {
     setObjectName(QStringLiteral("NumberBox"));
     hint_->setObjectName(box->objectName() + QStringLiteral("Hint"));
     hint_->setForegroundRole(QPalette::Text);
@@ -146,7 +146,7 @@ void NumberBox::mark() {
     box_->setStyleSheet(refused ? ownStyle_ + QStringLiteral("QLineEdit { border: 2px solid #b00020; "
                                                              "border-radius: 3px; padding: 1px; }")
                                 : ownStyle_);
-    box_->setAccessibleDescription(refused ? hint_->text() : QString());
+    box_->setAccessibleDescription(refused ? hint_->text() : ownDescription_);
 }
 
 BindingTarget NumberOf(QLineEdit* box, NumberFormat format) {
