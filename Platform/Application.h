@@ -4,6 +4,7 @@
 #include "Platform/ResourceDictionary.h"
 #include "Platform/Window.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -71,6 +72,7 @@ public:
 private:
     Platform::Window window_;
     ResourceDictionary resources_;
+    std::unique_ptr<QObject> wheelRule_;
 };
 
 } // namespace Platform

@@ -1,9 +1,12 @@
 #include "Platform/BindingTable.h"
 
+#include "Platform/ObservableListModel.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -26,6 +29,42 @@ public Q_SLOTS:
 
 private:
     std::function<void()> fired_;
+};
+
+// Lists that their owner replaces without a notice: while the page shows, a box whose list is no longer
+// the one its member holds is told, as a notice of the list's name would, so the entries show as soon as
+// they arrive and no selection is written.
+class ListArrivals final : public QObject {
+public:
+    ListArrivals(BindingSet& bindings, QWidget* parent) : QObject(parent), bindings_(bindings) {
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+    void Watch(QComboBox* box, BindingSource items, std::string name) {
+        watched_.push_back(Watched{box, dynamic_cast<ObservableListModelBase*>(box->model()),
+                                   std::move(items), std::move(name)});
+    }
+
+private:
+    struct Watched {
+        QComboBox* box;
+        ObservableListModelBase* model;
+        BindingSource items;
+        std::string name;
+    };
+    void look() {
+        const std::shared_ptr<INotifyPropertyChanged>& source = bindings_.GetSource();
+        if (!source || !bindings_.IsInitialized())
+            return;
+        for (const Watched& w : watched_)
+            if (w.model && w.box->isVisible() && w.model->ListValue() != w.items.get())
+                source->propertyChangedEvent().Raise(source.get(), w.name);
+    }
+
+    BindingSet& bindings_;
+    QTimer timer_;
+    std::vector<Watched> watched_;
 };
 
 } // namespace
@@ -55,6 +94,39 @@ BindingTarget UserPropertyOf(QWidget* widget) {
                          property.typeId()};
 }
 
+BindingTarget CodeChoiceOf(QComboBox* box, const std::vector<CodeChoice>& choices) {
+    box->clear();
+    for (const CodeChoice& choice : choices)
+        box->addItem(choice.label, QVariant(choice.code));
+    const int fixed = box->count();
+    return BindingTarget{box,
+                         [box, fixed](const QVariant& value) {
+                             const std::optional<long long> code = WholeNumberOf(value);
+                             int index = code ? box->findData(QVariant(*code)) : -1;
+                             if (index < fixed) {
+                                 while (box->count() > fixed)
+                                     box->removeItem(fixed);
+                                 if (code && index < 0) {
+                                     box->addItem(QString::number(*code), QVariant(*code));
+                                     index = fixed;
+                                 }
+                             }
+                             if (box->currentIndex() != index)
+                                 box->setCurrentIndex(index);
+                         },
+                         [box]() -> std::optional<QVariant> {
+                             if (box->currentIndex() < 0)
+                                 return std::nullopt;
+                             return box->currentData();
+                         },
+                         [box](QObject* context, std::function<void()> changed) {
+                             QObject::connect(box, &QComboBox::currentIndexChanged, context,
+                                              [changed] { changed(); });
+                         },
+                         UpdateTrigger::PropertyChanged,
+                         QMetaType::LongLong};
+}
+
 void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<BindingRow>& rows,
                const MemberLookup& lookup) {
     const auto memberOf = [&lookup](const std::string& name) {
@@ -63,17 +135,26 @@ void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<Bind
             throw std::logic_error("The data context has no member " + name);
         return std::move(*member);
     };
+    ListArrivals* arrivals = nullptr;
     for (const BindingRow& row : rows) {
         auto* widget = root.findChild<QWidget*>(QString::fromStdString(row.control));
         if (!widget)
             throw std::logic_error("The page has no control " + row.control);
         TableMember member = memberOf(row.member);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (!row.codes.empty()) {
+                bindings.Add(
+                    Binding{row.member, member.source, CodeChoiceOf(combo, row.codes), BindingMode::TwoWay});
+                continue;
+            }
             if (row.items.empty()) {
                 bindings.Add(Binding{row.member, member.source, SelectedIndexOf(combo), BindingMode::TwoWay});
                 continue;
             }
             TableMember items = memberOf(row.items);
+            if (!arrivals)
+                arrivals = new ListArrivals(bindings, combo);
+            arrivals->Watch(combo, items.source, row.items);
             bindings.Add(Binding{row.items, items.source, ItemsOf(combo), BindingMode::OneWay});
             // A list that its owner replaces without a notice still shows once its selection moves.
             bindings.Add(Binding{row.member, items.source, ItemsOf(combo), BindingMode::OneWay});

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-// Shows each dialog as a non-modal message box over the active window, with a Close button.
+// Shows each dialog as a window-modal message box over the main window (else the active one), with a Close
+// button that Return and Escape press; it takes the keyboard focus.
 class MessageBoxPresenter final : public IMessagePresenter {
 public:
     void Present(const QString& content, const std::optional<QString>& title,

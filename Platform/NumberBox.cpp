@@ -81,7 +81,7 @@ bool NumberFormat::Takes(const QString& text) const {
 }
 
 QString NumberFormat::Hint() const {
-    const QString orEmpty = nullable ? QStringLiteral(", or leave the box empty") : QString();
+    const QString orEmpty = nullable ? QStringLiteral(", or nothing") : QString();
     if (kind == Kind::Decimal)
         return QStringLiteral("Not taken: enter a number such as 12.50 (at most 28 decimals)%1.")
             .arg(orEmpty);
@@ -91,13 +91,15 @@ QString NumberFormat::Hint() const {
 
 NumberBox::NumberBox(QLineEdit* box, NumberFormat format)
     : QObject(box), box_(box), format_(format), hint_(new QLabel(format.Hint())),
-      ownStyle_(box->styleSheet()) {
+      ownStyle_(box->styleSheet()), ownDescription_(box->accessibleDescription()) {
     setObjectName(QStringLiteral("NumberBox"));
     hint_->setObjectName(box->objectName() + QStringLiteral("Hint"));
     hint_->setForegroundRole(QPalette::Text);
     QPalette shades = hint_->palette();
     shades.setColor(QPalette::Text, QColor(0xb0, 0x00, 0x20));
     hint_->setPalette(shades);
+    // Wraps rather than widen the form it stands in.
+    hint_->setWordWrap(true);
     hint_->setVisible(false);
     QWidget* parent = box->parentWidget();
     if (!parent || !placeHint(parent->layout(), box, hint_))
@@ -144,7 +146,7 @@ void NumberBox::mark() {
     box_->setStyleSheet(refused ? ownStyle_ + QStringLiteral("QLineEdit { border: 2px solid #b00020; "
                                                              "border-radius: 3px; padding: 1px; }")
                                 : ownStyle_);
-    box_->setAccessibleDescription(refused ? hint_->text() : QString());
+    box_->setAccessibleDescription(refused ? hint_->text() : ownDescription_);
 }
 
 BindingTarget NumberOf(QLineEdit* box, NumberFormat format) {

@@ -58,6 +58,7 @@ private:
     QLabel* hint_;
     QString lastGood_;
     QString ownStyle_;
+    QString ownDescription_;
     bool marked_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "Platform/ObservableListModel.h"
 #include "Platform/Tasks.h"
 #include "ViewModels/StaticViewModel.h"
+#include "Views/Tradeloom/LeftOutcome.h"
 #include "Views/Tradeloom/SelectFilterStatus.h"
 
 #include "ui_MagentoAttributePage.h"
@@ -75,7 +76,7 @@ MagentoAttributePage::MagentoAttributePage()
     connect(ui->RemoveButton, &QPushButton::clicked, &context_, [this] { ButtonRemove_Click(); });
     connect(ui->SaveButton, &QPushButton::clicked, &context_,
             [this] { Platform::StartWithoutWaiting(ButtonSave_ClickAsync()); });
-    // Leaves as the frame's own back navigation does: the edits are dropped, a save under way runs on.
+    // Leaves as the frame's own back navigation does: the edits are dropped.
     connect(ui->CancelButton, &QPushButton::clicked, &context_, [this] {
         if (Frame())
             Frame()->GoBack();
@@ -142,6 +143,14 @@ void MagentoAttributePage::OnNavigatedTo(const QVariant&) {
 void MagentoAttributePage::onViewModelChanged(const std::optional<std::string>& name) {
     if (!name || name->empty() || *name == "MappedModels")
         mappings_.SetList(viewModel->MappedModels());
+    if (!name || name->empty() || *name == "IsLoaded") {
+        // The list shows as selected what the service sent as selected, so that Remove takes what is shown.
+        const MappingList& mappings = viewModel->MappedModels();
+        Platform::SelectRows(ui->lstSelection, [&mappings](int row) {
+            const auto& mapping = mappings->at(static_cast<std::size_t>(row));
+            return mapping && mapping->IsSelected;
+        });
+    }
     if (!name || name->empty() || *name == "IsLoaded" || *name == "LoadFailure")
         showState();
 }
@@ -175,22 +184,26 @@ QCoro::Task<> MagentoAttributePage::ButtonSave_ClickAsync() {
         co_return;
     auto all = NewList<Mapping>();
     *all = viewModel->MappedModels()->items();
+    const QString store = Views::Tradeloom::ChosenStoreName();
     QPointer<MagentoAttributePage> self(this);
     saving_ = true;
     saveFailure_.clear();
     showState();
     const ReadResult<bool> saved = co_await StaticViewModel::TryPostAttributeMappings(std::move(all));
-    if (!self)
-        co_return;
-    saving_ = false;
     if (saved.Value) {
-        if (Frame())
-            Frame()->GoBack();
+        if (self && self->Frame())
+            self->Frame()->GoBack();
         co_return;
     }
-    saveFailure_ = saved.Failure ? QStringLiteral("The mappings could not be saved: ") +
-                                       QString::fromStdString(*saved.Failure)
-                                 : QStringLiteral("The service did not accept the mappings.");
+    const QString failure = saved.Failure ? QStringLiteral("The mappings could not be saved: ") +
+                                                QString::fromStdString(*saved.Failure)
+                                          : QStringLiteral("The service did not accept the mappings.");
+    if (!self) {
+        Views::Tradeloom::ShowLeftFailure(store, QStringLiteral("The attribute mappings"), failure);
+        co_return;
+    }
+    saving_ = false;
+    saveFailure_ = failure;
     showState();
 }
 
@@ -211,6 +224,7 @@ void MagentoAttributePage::showState() {
     ui->AddButton->setEnabled(loaded && !loadFailed && !saving_);
     ui->RemoveButton->setEnabled(loaded && !loadFailed && !saving_);
     ui->SaveButton->setEnabled(loaded && !loadFailed && !saving_);
+    ui->CancelButton->setEnabled(!saving_);
 }
 
 } // namespace Views::Magento

@@ -1,5 +1,6 @@
 #include "Views/Magento/MagentoPage.h"
 
+#include "DataModel/ServerTypes.h"
 #include "Platform/MessageDialog.h"
 #include "Platform/ObservableListModel.h"
 #include "Platform/Tasks.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,6 +39,24 @@ template <class E> void showChoices(QComboBox* box) {
     box->setModel(new Platform::ObservableListModel<E>(&entryText<E>, box));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(28);
+}
+
+// Where the page was left for a filter or mapping page, so that coming back from it puts the user where
+// they were: the same store, the frame's way back as deep as then.
+struct ReturnPoint {
+    std::weak_ptr<StoreTreeViewModel> store;
+    QString button;
+    int scrolled = 0;
+    std::size_t depth = 0;
+};
+std::optional<ReturnPoint> returnPoint;
+
+// The wizard's server types, written as their codes.
+std::vector<Platform::CodeChoice> serverTypeChoices() {
+    std::vector<Platform::CodeChoice> choices;
+    for (const ServerTypeEntry& type : ServerTypes)
+        choices.push_back(Platform::CodeChoice{type.Code, QString::fromLatin1(type.Label)});
+    return choices;
 }
 
 // Runs one command on the store while its button stays disabled, then shows the dialog of its result
@@ -100,7 +122,7 @@ const std::vector<Platform::BindingRow>& MagentoPage::BindingTable() {
         {"txt_ShopUser", "TL_STR_USR"},
         {"txt_ShopPassword", "TL_STR_PAS"},
         {"txt_ErpServer", "TL_STR_SAP_SRVR"},
-        {"txt_ErpServerType", "TL_STR_SAP_SRVR_T"},
+        {"cmb_ErpServerType", "TL_STR_SAP_SRVR_T", "", serverTypeChoices()},
         {"txt_LicenseServer", "TL_STR_SAP_L_SRV"},
         {"txt_LicensePort", "TL_STR_SAP_L_SPRT"},
         {"txt_CompanyDatabase", "TL_STR_SAP_C_DB"},
@@ -217,6 +239,19 @@ void MagentoPage::OnNavigatedTo(const QVariant& parameter) {
         parameter.metaType() == QMetaType::fromType<Shell>() ? parameter.value<Shell>() : Shell();
     store_ = shell ? shell->SelectedStore() : StorePtr();
     Bindings->SetSource(store_);
+    const std::optional<ReturnPoint> point = std::exchange(returnPoint, std::nullopt);
+    Platform::Frame* frame = MainPage::MainPageFrame;
+    if (!point || !store_ || point->store.lock() != store_ || !frame ||
+        frame->BackStackDepth() != point->depth)
+        return;
+    // Once the page is laid out, so that the scroll range is there.
+    QTimer::singleShot(0, this, [this, point = *point] {
+        if (QWidget* content = ui->ScrollArea->widget(); content && content->layout())
+            content->layout()->activate();
+        ui->ScrollArea->verticalScrollBar()->setValue(point.scrolled);
+        if (auto* button = findChild<QAbstractButton*>(point.button))
+            button->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MagentoPage::RunCommand(QAbstractButton* sender, Operation operation, std::optional<QString> keyOnTrue,
@@ -231,8 +266,13 @@ void MagentoPage::RunCommand(QAbstractButton* sender, Operation operation, std::
 
 void MagentoPage::NavigateTo(const char* pageType, QAbstractButton* sender) {
     Bindings->WriteBackPendingEdits();
-    if (Platform::Frame* frame = MainPage::MainPageFrame)
-        (void)frame->Navigate(pageType, sender->property("CommandParameter").toString());
+    Platform::Frame* frame = MainPage::MainPageFrame;
+    if (!frame)
+        return;
+    returnPoint = ReturnPoint{store_, sender->objectName(), ui->ScrollArea->verticalScrollBar()->value(),
+                              frame->BackStackDepth()};
+    if (!frame->Navigate(pageType, sender->property("CommandParameter").toString()))
+        returnPoint.reset();
 }
 
 void MagentoPage::AppBarButton_Click(QAbstractButton* sender) {

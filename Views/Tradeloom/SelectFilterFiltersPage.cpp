@@ -60,10 +60,10 @@ void SelectFilterFiltersPage::OnNavigatedTo(const QVariant& parameter) {
     showState();
 }
 
-// The rows are shown as they are; what arrives selected is not shown selected.
 void SelectFilterFiltersPage::SelectFilterPage_OnDataContextLoadComplete(
     SelectionWithFiltersViewModel* source, const LoadCompleteEventArgs&) {
     rows_->Show(source->SelectionItems());
+    rows_->SelectMarkedRows();
     showState();
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Accessibility.h"
 #include "Platform/Frame.h"
 #include "Platform/Tasks.h"
+#include "Views/Tradeloom/LeftOutcome.h"
 #include "Views/Tradeloom/SelectFilterStatus.h"
 #include "Views/Tradeloom/SelectionKind.h"
 #include "Views/Tradeloom/SelectionRows.h"
@@ -19,7 +20,7 @@ SelectFilterPage::SelectFilterPage() : ui(std::make_unique<Ui::SelectFilterPage>
     rows_ = std::make_unique<SelectionRows>(ui->lstSelection);
     connect(ui->OkButton, &QPushButton::clicked, this,
             [this] { Platform::StartWithoutWaiting(button_Click()); });
-    // Leaves as the frame's own back navigation does: nothing is sent, a post under way runs on.
+    // Leaves as the frame's own back navigation does: nothing is sent.
     connect(ui->CancelButton, &QPushButton::clicked, this, [this] {
         if (Frame())
             Frame()->GoBack();
@@ -60,24 +61,34 @@ void SelectFilterPage::SelectFilterPage_OnDataContextLoadComplete(SelectionViewM
 QCoro::Task<> SelectFilterPage::button_Click() {
     if (!viewModel || !currentFilterType || posting_)
         co_return;
+    // With no rows nothing was chosen; an empty list would replace what the service keeps.
+    if (viewModel->SelectionItems()->empty()) {
+        if (Frame())
+            Frame()->GoBack();
+        co_return;
+    }
     const std::shared_ptr<SelectionViewModel> vm = viewModel;
     const EnSelectionType kind = *currentFilterType;
+    const QString store = ChosenStoreName();
     QPointer<SelectFilterPage> self(this);
     posting_ = true;
     postFailure_.clear();
     showState();
     const ReadResult<bool> posted = co_await vm->SetSelectionItems(kind);
-    if (!self)
-        co_return;
-    posting_ = false;
     if (posted.Value) {
-        if (Frame())
-            Frame()->GoBack();
+        if (self && self->Frame())
+            self->Frame()->GoBack();
         co_return;
     }
-    postFailure_ = posted.Failure ? QStringLiteral("The selection could not be saved: ") +
-                                        QString::fromStdString(*posted.Failure)
-                                  : QStringLiteral("The service did not accept the selection.");
+    const QString failure = posted.Failure ? QStringLiteral("The selection could not be saved: ") +
+                                                 QString::fromStdString(*posted.Failure)
+                                           : QStringLiteral("The service did not accept the selection.");
+    if (!self) {
+        ShowLeftFailure(store, SelectionTitle(kind), failure);
+        co_return;
+    }
+    posting_ = false;
+    postFailure_ = failure;
     showState();
 }
 
@@ -99,6 +110,7 @@ void SelectFilterPage::showState() {
     else
         ShowStatus(ui->StatusText, QString(), StatusKind::Note);
     ui->OkButton->setEnabled(loaded && !loadFailed && !posting_);
+    ui->CancelButton->setEnabled(!posting_);
     ui->lstSelection->setEnabled(loaded && !loadFailed && !posting_);
 }
 

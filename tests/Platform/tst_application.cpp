@@ -1,10 +1,19 @@
 #include "Platform/Application.h"
 #include "Platform/Frame.h"
 
+#include "tests/support/ShowActive.h"
+#include "tests/support/Wheel.h"
+
+#include <QComboBox>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <optional>
@@ -37,6 +46,46 @@ enum Handling { NoDeferral, Completed, LeftOpen, CompletedTwiceBesideAnOpenOne }
 class ApplicationTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void wheelChangesABoxOnlyWhileItHasTheFocus_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("combo box under the pointer") << "combo" << false;
+        QTest::newRow("combo box with the focus") << "combo" << true;
+        QTest::newRow("spin box under the pointer") << "spin" << false;
+        QTest::newRow("spin box with the focus") << "spin" << true;
+    }
+    void wheelChangesABoxOnlyWhileItHasTheFocus() {
+        QFETCH(QString, box);
+        QFETCH(bool, focused);
+        const Platform::Application app;
+        QScrollArea page;
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        auto* combo = new QComboBox;
+        combo->addItems({"Shipping", "Shipping Discount", "Handling"});
+        auto* spin = new QSpinBox;
+        spin->setValue(5);
+        auto* elsewhere = new QPushButton("Elsewhere");
+        layout->addWidget(elsewhere);
+        layout->addWidget(combo);
+        layout->addWidget(spin);
+        layout->addSpacing(2000);
+        page.setWidget(content);
+        page.resize(300, 200);
+        QVERIFY(TestSupport::ShowActive(page));
+        // A wheel over the box must not give it the focus either.
+        QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(spin->focusPolicy(), Qt::StrongFocus);
+        QWidget* turned = box == QLatin1String("combo") ? static_cast<QWidget*>(combo) : spin;
+        (focused ? turned : elsewhere)->setFocus();
+        TestSupport::WheelDown(turned);
+        if (box == QLatin1String("combo"))
+            QCOMPARE(combo->currentIndex(), focused ? 1 : 0);
+        else
+            QCOMPARE(spin->value(), focused ? 4 : 5);
+        QCOMPARE(page.verticalScrollBar()->value() > 0, !focused);
+    }
+
     void startLaunchesTheCreatedApplicationAndSuspendsAtTheEnd() {
         int argc = 1;
         char name[] = "tst";

@@ -1,11 +1,15 @@
 #include "Platform/MessageDialog.h"
+#include "Platform/Window.h"
 #include "tests/support/Await.h"
 #include "tests/support/RecordingPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -85,16 +89,41 @@ private Q_SLOTS:
         QCOMPARE(&Platform::MessageDialog::Presenter(), &holding);
     }
 
-    void defaultIsANonModalMessageBoxThatEndsTheWaitWhenClosed() {
+    void defaultIsAWindowModalMessageBoxThatEndsTheWaitWhenClosed_data() {
+        QTest::addColumn<int>("key"); // 0: the mouse on Close
+        QTest::newRow("Close clicked") << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void defaultIsAWindowModalMessageBoxThatEndsTheWaitWhenClosed() {
+        QFETCH(int, key);
+        Platform::Window window;
+        auto* behind = new QPushButton(QStringLiteral("Behind"));
+        window.SetContent(behind);
+        window.Activate();
+        QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
         bool done = false;
         auto task = showAndMark(QStringLiteral("Body"), QStringLiteral("Heading"), done);
         QMessageBox* box = openMessageBox();
         QVERIFY(box);
-        QVERIFY(!box->isModal());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->parentWidget(), window.Widget());
         QCOMPARE(box->text(), QStringLiteral("Body"));
         QCOMPARE(box->windowTitle(), QStringLiteral("Heading"));
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+        QVERIFY(box->focusWidget() == box->defaultButton());
+        // The window behind takes no click while the dialog is open.
+        int pressed = 0;
+        connect(behind, &QPushButton::clicked, [&pressed] { ++pressed; });
+        // As the window system delivers a click, so that a blocked window does not take it.
+        const QPoint middle = behind->mapTo(window.Widget(), behind->rect().center());
+        QTest::mouseClick(window.Widget()->windowHandle(), Qt::LeftButton, {}, middle);
+        QCOMPARE(pressed, 0);
         QVERIFY(!done);
-        box->buttons().at(0)->click();
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        else
+            QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
         QVERIFY(done);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!openMessageBox());

@@ -3,6 +3,7 @@
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/ShowActive.h"
 
 #include <QComboBox>
@@ -138,6 +139,75 @@ private Q_SLOTS:
         QCOMPARE(vm->MappedModels()->at(0)->MagentoID, 2);
         QCOMPARE(TestSupport::Codes(vm->ProductUDFList()), QStringList({"A", "B"}));
         QCOMPARE(w.list->model()->rowCount(), 1);
+    }
+
+    void mappingsArrivingSelectedAreShownSelected_data() {
+        QTest::addColumn<QByteArray>("mappings");
+        QTest::addColumn<int>("delay"); // ms after the page opened
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("first and third of three")
+            << J("[{'MappedUDF':{'Code':'A'},'IsSelected':true},{'MappedUDF':{'Code':'B'}},"
+                 "{'MappedUDF':{'Code':'C'},'IsSelected':true}]")
+            << 0 << QList<int>({0, 2});
+        QTest::newRow("arriving late")
+            << J("[{'MappedUDF':{'Code':'A'}},{'MappedUDF':{'Code':'B'},'IsSelected':true}]") << 400
+            << QList<int>{1};
+        QTest::newRow("none") << J("[{'MappedUDF':{'Code':'A'}},{'MappedUDF':{'Code':'B'}}]") << 0
+                              << QList<int>();
+    }
+    void mappingsArrivingSelectedAreShownSelected() {
+        QFETCH(QByteArray, mappings);
+        QFETCH(int, delay);
+        QFETCH(QList<int>, shown);
+        const Widgets w = open(FakeReply(200, twoFields), FakeReply(200, mappings).WithDelay(delay));
+        QTRY_VERIFY(w.page->ViewModel()->IsLoaded());
+        QCOMPARE(SelectedRows(w.list), shown);
+        QList<int> flagged;
+        const MappingList& all = w.page->ViewModel()->MappedModels();
+        for (int row = 0; row < int(all->size()); ++row)
+            if (all->at(std::size_t(row))->IsSelected)
+                flagged << row;
+        QCOMPARE(flagged, shown);
+    }
+
+    void removeAfterReopeningTakesOnlyTheRowClicked() {
+        const Widgets w =
+            loaded("[]", J("[{'MappedUDF':{'Code':'A','Name':'a'},'MagentoID':1,'IsSelected':true},"
+                           "{'MappedUDF':{'Code':'B','Name':'b'},'MagentoID':-1}]"));
+        f->Fake.Script("POST", savePath, FakeReply(200, "true"));
+        ClickRow(w.list, 1);
+        QCOMPARE(SelectedRows(w.list), QList<int>{1});
+        QTest::mouseClick(w.remove, Qt::LeftButton);
+        QCOMPARE(mappedCodes(w.page->ViewModel()->MappedModels()), QStringList{"A"});
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        QTRY_COMPARE(f->Fake.RequestsTo(savePath).size(), 1u);
+        QVERIFY(f->Fake.RequestsTo(savePath)[0].Body.contains("\"MagentoID\":1"));
+    }
+
+    void aSaveOutcomeAfterLeavingIsStillSaid_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("taken") << FakeReply(200, "true") << "";
+        QTest::newRow("false")
+            << FakeReply(200, "false")
+            << "The attribute mappings of the store 4 were not saved. The service did not accept "
+               "the mappings.";
+        QTest::newRow("503")
+            << FakeReply(503)
+            << "The attribute mappings of the store 4 were not saved. The mappings could not be "
+               "saved: ";
+    }
+    void aSaveOutcomeAfterLeavingIsStillSaid() {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, message);
+        TestSupport::RecordingPresenter dialogs;
+        const Widgets w = loaded(twoFields, "[]");
+        f->Fake.Script("POST", savePath, reply.WithDelay(150));
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        QVERIFY(!w.page->findChild<QPushButton*>("CancelButton")->isEnabled());
+        f->Frame->Navigate<TestSupport::PreviousPage>();
+        QTRY_COMPARE(f->Fake.RequestsTo(savePath).size(), 1u);
+        TestSupport::ExpectOneMessage(dialogs, message);
     }
 
     void removeWithNothingSelectedChangesNothing() {

@@ -1,4 +1,5 @@
 #include "DataModel/Json.h"
+#include "Platform/Application.h"
 #include "Platform/Frame.h"
 #include "Platform/ResourceLoader.h"
 #include "ViewModels/MainPageViewModel.h"
@@ -20,8 +21,10 @@
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/ServiceContext.h"
 #include "tests/support/ShowActive.h"
+#include "tests/support/Wheel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -30,11 +33,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 #include <set>
@@ -146,6 +152,7 @@ QStringList postedCodes(const QByteArray& body) {
 class MagentoPageTest : public QObject {
     Q_OBJECT
 
+    Platform::Application app_;
     std::unique_ptr<FakeService> service_;
     std::unique_ptr<FakeService> shop_;
     std::unique_ptr<TestSupport::RecordingPresenter> dialogs_;
@@ -222,11 +229,14 @@ class MagentoPageTest : public QObject {
 
     // The shell, with its store chosen in the menu and its page shown; the filter and attribute pages are the
     // real ones. Returns the store that the page shows.
-    std::shared_ptr<StoreTreeViewModel> openStoreInTheShell() {
+    std::shared_ptr<StoreTreeViewModel>
+    openStoreInTheShell(const std::function<void(FakeService&)>& script = {}) {
         window_.reset();
         shell_run_ = std::make_unique<TestSupport::ShellFixture>();
         shell_run_->StoreServiceSettings();
         shell_run_->ScriptStores(shellStore);
+        if (script)
+            script(shell_run_->Fake);
         shell_run_->Open();
         [&] {
             QTRY_COMPARE(shell_run_->StoreMenu()->model()->rowCount(), 3);
@@ -307,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>("txt_DisplayName")->text(), QStringLiteral("Alpine Outfitters"));
         QCOMPARE(control<QLineEdit>("txt_ShopPassword")->echoMode(), QLineEdit::Password);
         QCOMPARE(control<QLineEdit>("txt_ErpPassword")->echoMode(), QLineEdit::Password);
-        QCOMPARE(control<QLineEdit>("txt_ErpServerType")->text(), QStringLiteral("9"));
+        QCOMPARE(control<QComboBox>("cmb_ErpServerType")->currentText(), QStringLiteral("SAP HANA"));
         QCOMPARE(control<QLineEdit>("txt_LicensePort")->text(), QString());
         QVERIFY(control<QCheckBox>("TL_chkOrdSynch")->isChecked());
         QCOMPARE(control<QLineEdit>("txt_OR_AmntOfDaysToAddToDeliveryDate")->text(), QStringLiteral("3"));
@@ -541,6 +551,31 @@ private Q_SLOTS:
                                                                 "not be opened"));
     }
 
+    void anOutcomeDialogHoldsThePageUntilItIsClosedByKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void anOutcomeDialogHoldsThePageUntilItIsClosedByKey() {
+        QFETCH(int, key);
+        dialogs_.reset(); // the program's own message boxes
+        service_->Script("POST", TestSupport::SynchronizePath, FakeReply(500));
+        runCommand("btn_Synchronize");
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window_->findChild<QMessageBox*>()) && box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+        // A click behind it, as the window system delivers one, changes no setting.
+        auto* synch = control<QCheckBox>("TL_chkOrdSynch");
+        const QPoint middle = synch->mapTo(window_.get(), synch->rect().center());
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, middle);
+        QVERIFY(store_->TL_STR_OR_SYN);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!window_->findChild<QMessageBox*>());
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, middle);
+        QTRY_VERIFY(!store_->TL_STR_OR_SYN);
+    }
+
     void saveSendsTheStoreWithTheTextShown() {
         service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
         typeInto("txt_ShopUser", "integration");
@@ -688,6 +723,77 @@ private Q_SLOTS:
         QCOMPARE(store_->TL_STR_PL_RET, Text("9"));
     }
 
+    void wheelOverAComboScrollsThePageUnlessTheComboHasTheFocus_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("shown"); // after the wheel
+        QTest::newRow("list under the pointer") << "cmb_AC_DefaultCustomer" << false << "Web shop";
+        QTest::newRow("list with the focus") << "cmb_AC_DefaultCustomer" << true << "Key accounts";
+        QTest::newRow("fixed entries under the pointer") << "cmb_OR_StatusDocument" << false << "";
+    }
+    void wheelOverAComboScrollsThePageUnlessTheComboHasTheFocus() {
+        QFETCH(QString, combo);
+        QFETCH(bool, focused);
+        QFETCH(QString, shown);
+        auto* box = control<QComboBox>(combo);
+        auto* scroll = control<QScrollArea>("ScrollArea");
+        scroll->ensureWidgetVisible(box);
+        const int top = scroll->verticalScrollBar()->value();
+        if (focused)
+            box->setFocus();
+        const std::string before = Json::ToJson(*store_);
+        TestSupport::WheelDown(box);
+        QCOMPARE(box->currentText(), shown);
+        if (focused) {
+            QCOMPARE(store_->TL_STR_ACCNT_CUS, Text("C3"));
+        } else {
+            QCOMPARE(Json::ToJson(*store_), before);
+            QVERIFY(scroll->verticalScrollBar()->value() > top);
+        }
+    }
+
+    void serverTypeIsChosenByNameAndWrittenAsItsCode_data() {
+        QTest::addColumn<std::optional<int>>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("key"); // pressed with the focus in the box; 0: none
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<std::optional<int>>("saved");
+        QTest::newRow("a code of the table")
+            << std::optional<int>(9) << "SAP HANA" << 0 << "SAP HANA" << std::optional<int>(9);
+        QTest::newRow("the next type") << std::optional<int>(9) << "SAP HANA" << int(Qt::Key_Down)
+                                       << "Microsoft SQL Server 2016" << std::optional<int>(10);
+        QTest::newRow("a code outside the table is kept")
+            << std::optional<int>(15) << "15" << 0 << "15" << std::optional<int>(15);
+        QTest::newRow("until another type is chosen")
+            << std::optional<int>(15) << "15" << int(Qt::Key_Up) << "Microsoft SQL Server 2019"
+            << std::optional<int>(12);
+        QTest::newRow("absent") << std::optional<int>() << "" << 0 << "" << std::optional<int>();
+    }
+    void serverTypeIsChosenByNameAndWrittenAsItsCode() {
+        QFETCH(std::optional<int>, held);
+        QFETCH(QString, shown);
+        QFETCH(int, key);
+        QFETCH(QString, shownAfter);
+        QFETCH(std::optional<int>, saved);
+        store_->TL_STR_SAP_SRVR_T = held;
+        store_->NotifyPropertyChanged(std::nullopt);
+        auto* box = control<QComboBox>("cmb_ErpServerType");
+        QCOMPARE(page()->findChild<QLabel*>("label7")->buddy(), box);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->count(), held && *held > 12 ? 8 : 7);
+        if (key) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key(key));
+        }
+        QCOMPARE(box->currentText(), shownAfter);
+        QCOMPARE(store_->TL_STR_SAP_SRVR_T, saved);
+        service_->Script("POST", TestSupport::UpdateStorePath, FakeReply(200, "true"));
+        runCommand("AppBarButton");
+        const QByteArray sent =
+            "\"TL_STR_SAP_SRVR_T\":" + (saved ? QByteArray::number(*saved) : QByteArray("null")) + ",";
+        QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(sent));
+    }
+
     void numberBoxesTakeOnlyWhatTheirColumnHolds_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -738,6 +844,47 @@ private Q_SLOTS:
         runCommand("AppBarButton");
         QVERIFY(service_->RequestsTo(TestSupport::UpdateStorePath)[0].Body.contains(
             "\"TL_STR_SAP_L_SPRT\":null,"));
+    }
+
+    void aListArrivingAfterThePageOpenedShowsWithoutWritingTheColumn_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("price lists") << QByteArray("/SAP/GetPriceLists")
+                                     << TestSupport::J(
+                                            "[{'Code':'1','Name':'Retail'},{'Code':'2','Name':'Web'}]")
+                                     << "cmb_PL_RetailPriceList"
+                                     << "TL_STR_PL_RET";
+        QTest::newRow("sales employees") << QByteArray("/SAP/GetSalesEmp")
+                                         << TestSupport::J("[{'Code':4,'Name':'Ann'},{'Code':5,'Name':'Bo'}]")
+                                         << "cmb_AC_DefaultSalesEmployee"
+                                         << "TL_STR_AC_DSP";
+        QTest::newRow("freights, shown in three boxes")
+            << QByteArray("/SAP/GetFreightsList")
+            << TestSupport::J("[{'Code':'F1','Name':'Shipping'},{'Code':'F2','Name':'Shipping Discount'}]")
+            << "cmb_OR_FreightForDiscount"
+            << "TL_STR_OR_FREDS";
+    }
+    void aListArrivingAfterThePageOpenedShowsWithoutWritingTheColumn() {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, combo);
+        QFETCH(QString, column);
+        const auto store = openStoreInTheShell(
+            [&](FakeService& fake) { fake.Script("GET", path, FakeReply(200, reply).WithDelay(400)); });
+        QVERIFY(store);
+        const auto held = [&] {
+            return QJsonDocument::fromJson(QByteArray::fromStdString(Json::ToJson(*store)))
+                .object()
+                .value(column);
+        };
+        const QJsonValue before = held();
+        auto* box = on<QComboBox>(shown<MagentoPage>(), qPrintable(combo));
+        QCOMPARE(box->count(), 0);
+        QTRY_COMPARE(box->count(), 2);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(held(), before);
     }
 
     void warehousesChosenOnTheirPageReachTheServiceAndTheStoreKeepsItsEdits() {
@@ -814,6 +961,87 @@ private Q_SLOTS:
         QCOMPARE(posted.Query, shellStoreQuery);
         QCOMPARE(postedCodes(posted.Body), QStringList({"U_Colour", "U_Size"}));
         backOnTheStoreWithTheEdit(store);
+    }
+
+    void comingBackFromASubPagePutsTheFocusOnItsButtonWhereThePageWasScrolled_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("categories, OK") << "btn_CA_SelectCategories"
+                                        << "OkButton";
+        QTest::newRow("categories, Cancel") << "btn_CA_SelectCategories"
+                                            << "CancelButton";
+        QTest::newRow("warehouses, Cancel") << "btn_WH_SelectWarehouses"
+                                            << "CancelButton";
+        QTest::newRow("mappings, Cancel") << "btn_PR_MapAttributes"
+                                          << "CancelButton";
+        QTest::newRow("mappings, Save") << "btn_PR_MapAttributes"
+                                        << "SaveButton";
+        QTest::newRow("product fields, Close") << "btn_PR_SelectProductFields"
+                                               << "CloseButton";
+    }
+    void comingBackFromASubPagePutsTheFocusOnItsButtonWhereThePageWasScrolled() {
+        QFETCH(QString, button);
+        QFETCH(QString, leaveBy);
+        const auto store = openStoreInTheShell([](FakeService& fake) {
+            fake.Script("GET", "/SAP/GetCategoryFilters", FakeReply(200, TestSupport::J("[{'Code':'C1'}]")));
+            fake.Script("POST", "/Store/SetItemGroupFilters", FakeReply(200, "true"));
+            fake.Script("GET", "/SAP/GetMagentoPrdUDFsFilters", FakeReply(200, "[]"));
+            fake.Script("GET", "/Store/GetPrdPrpAttrMap", FakeReply(200, "[]"));
+            fake.Script("POST", "/Store/SetPrdPrpAttrMap", FakeReply(200, "true"));
+        });
+        QVERIFY(store);
+        auto* scroll = on<QScrollArea>(shown<MagentoPage>(), "ScrollArea");
+        auto* opener = on<QAbstractButton>(shown<MagentoPage>(), qPrintable(button));
+        scroll->ensureWidgetVisible(opener);
+        const int scrolled = scroll->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Space);
+        QTRY_VERIFY(!shown<MagentoPage>());
+        auto* leave = on<QPushButton>(shell_run_->Content()->Content(), qPrintable(leaveBy));
+        QTRY_VERIFY(leave->isEnabled());
+        QTest::mouseClick(leave, Qt::LeftButton);
+        QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        auto* back = on<QAbstractButton>(shown<MagentoPage>(), qPrintable(button));
+        QTRY_VERIFY(back->hasFocus());
+        QCOMPARE(on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->verticalScrollBar()->value(), scrolled);
+    }
+
+    void aRefusalAfterLeavingThroughTheMenuNamesTheStore() {
+        const auto store = openStoreInTheShell([](FakeService& fake) {
+            fake.Script("GET", "/SAP/GetWhsFilters", FakeReply(200, TestSupport::J("[{'Code':'01'}]")));
+            fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "false").WithDelay(200));
+        });
+        QVERIFY(store);
+        QTest::mouseClick(on<QAbstractButton>(shown<MagentoPage>(), "btn_WH_SelectWarehouses"),
+                          Qt::LeftButton);
+        auto* filters = shown<Views::Tradeloom::SelectFilterPage>();
+        QVERIFY(filters);
+        auto* ok = on<QPushButton>(filters, "OkButton");
+        QTRY_VERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!on<QPushButton>(filters, "CancelButton")->isEnabled());
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Start"));
+        QTRY_COMPARE(dialogs_->shown.size(), std::size_t(1));
+        QCOMPARE(
+            dialogs_->shown[0].content,
+            QStringLiteral("Warehouses of the store Alpine Outfitters were not saved. The service did not "
+                           "accept the selection."));
+    }
+
+    void aStoreOpenedAgainFromTheMenuStartsAtItsTop() {
+        const auto store = openStoreInTheShell();
+        QVERIFY(store);
+        auto* opener = on<QAbstractButton>(shown<MagentoPage>(), "btn_CA_SelectCategories");
+        on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->ensureWidgetVisible(opener);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_VERIFY(!shown<MagentoPage>());
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Start"));
+        QVERIFY(TestSupport::ClickEntry(shell_run_->StoreMenu(), "Alpine Outfitters"));
+        QTRY_VERIFY(shown<MagentoPage>() && shown<MagentoPage>()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(on<QScrollArea>(shown<MagentoPage>(), "ScrollArea")->verticalScrollBar()->value(), 0);
+        QVERIFY(!on<QAbstractButton>(shown<MagentoPage>(), "btn_CA_SelectCategories")->hasFocus());
     }
 
     void productFieldsPageClosesBackToTheStoreWithItsEdits() {

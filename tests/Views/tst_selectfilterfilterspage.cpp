@@ -61,12 +61,14 @@ private Q_SLOTS:
     void init() { f = std::make_unique<PageFixture>(); }
     void cleanup() { f.reset(); }
 
-    void showsTheFieldsWithoutTheirArrivingSelection() {
+    void showsTheFieldsWithTheirArrivingSelection() {
         const Widgets w = open(productFields);
         QCOMPARE(w.title->text(), QStringLiteral("Product fields"));
         QCOMPARE(f->Fake.Last().Path, QByteArray("/Store/GetProductFields"));
         QCOMPARE(w.list->model()->rowCount(), 2);
-        QCOMPARE(SelectedRows(w.list), QList<int>());
+        QCOMPARE(SelectedRows(w.list), QList<int>{0});
+        QVERIFY(w.page->ViewModel()->SelectionItems()->at(0)->IsSelected);
+        QVERIFY(!w.page->ViewModel()->SelectionItems()->at(1)->IsSelected);
         QCOMPARE(w.chooser->count(), 2);
         QCOMPARE(w.chooser->itemText(1), QStringLiteral("Size"));
         QVERIFY(w.status->isHidden());
@@ -98,8 +100,8 @@ private Q_SLOTS:
         const Widgets w = open(productFields);
         const auto& rows = *w.page->ViewModel()->SelectionItems();
         ClickRow(w.list, 1);
-        // Arrived selected and never shown so: no change of the list took it off.
-        QVERIFY(rows[0]->IsSelected);
+        // Arrived selected and shown so: the click on another row takes it off.
+        QVERIFY(!rows[0]->IsSelected);
         QVERIFY(rows[1]->IsSelected);
         ClickRow(w.list, 0, Qt::ShiftModifier);
         QVERIFY(rows[0]->IsSelected && rows[1]->IsSelected);

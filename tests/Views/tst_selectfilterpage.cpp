@@ -3,6 +3,7 @@
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/PageFixture.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/ShowActive.h"
 
 #include <QLabel>
@@ -189,6 +190,36 @@ private Q_SLOTS:
         QCOMPARE(postedCodes(f->Fake.Last().Body), QStringList{"W0"});
     }
 
+    void anOutcomeAfterLeavingIsStillSaid_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("taken") << FakeReply(200, "true") << "";
+        QTest::newRow("false")
+            << FakeReply(200, "false")
+            << "Warehouses of the store 4 were not saved. The service did not accept the selection.";
+        QTest::newRow("500")
+            << FakeReply(500, "down")
+            << "Warehouses of the store 4 were not saved. The selection could not be saved: ";
+        QTest::newRow("dropped")
+            << FakeReply::Dropped()
+            << "Warehouses of the store 4 were not saved. The selection could not be saved: ";
+    }
+    void anOutcomeAfterLeavingIsStillSaid() {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, message);
+        TestSupport::RecordingPresenter dialogs;
+        const Widgets w = loaded(warehouses(2, {0}));
+        f->Fake.Script("POST", "/Store/SetWarehouses", reply.WithDelay(150));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
+        auto* cancel = w.page->findChild<QPushButton*>("CancelButton");
+        QVERIFY(!cancel->isEnabled());
+        f->Frame->Navigate<TestSupport::PreviousPage>(); // as the menu leaves it
+        QTRY_VERIFY(!f->Fake.RequestsTo("/Store/SetWarehouses").empty());
+        TestSupport::ExpectOneMessage(dialogs, message);
+        if (!message.isEmpty() && !QTest::currentTestFailed())
+            QCOMPARE(dialogs.shown[0].title, std::optional<QString>(QStringLiteral("Not saved")));
+    }
+
     void aFailedLoadIsSaidAndNothingCanBePosted_data() {
         QTest::addColumn<FakeReply>("reply");
         QTest::newRow("500") << FakeReply(500);
@@ -229,12 +260,19 @@ private Q_SLOTS:
         QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
     }
 
-    void anEmptyListCanStillBeSaved() {
-        const Widgets w = loaded("[]");
+    void aListWithoutRowsSendsNothingAndGoesBack_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("empty body") << QByteArray();
+    }
+    void aListWithoutRowsSendsNothingAndGoesBack() {
+        QFETCH(QByteArray, reply);
+        const Widgets w = loaded(reply);
         f->Fake.Script("POST", "/Store/SetWarehouses", FakeReply(200, "true"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
         QTRY_VERIFY(f->WentBack());
-        QCOMPARE(f->Fake.Last().Body, QByteArray("[]"));
+        QTest::qWait(50);
+        QVERIFY(f->Fake.RequestsTo("/Store/SetWarehouses").empty());
     }
 
     void withoutASelectionKindThereIsNothingToChoose_data() {

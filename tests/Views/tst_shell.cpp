@@ -8,11 +8,14 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/HttpLimits.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 
 using TestSupport::ClickEntry;
 using TestSupport::J;
@@ -277,6 +280,30 @@ private Q_SLOTS:
                 QCOMPARE(entry.data(Qt::ToolTipRole).toString(), entry.data().toString());
                 QCOMPARE(entry.data(Qt::AccessibleTextRole).toString(), entry.data().toString());
             }
+    }
+
+    void aLongStoreNameEndsInAnEllipsisAndShowsWholeAsATooltip() {
+        const QString name =
+            QStringLiteral("Alpine Outfitters Europe Wholesale and Retail Partners Division");
+        shell_->StoreServiceSettings();
+        const std::string store = "[{'TL_STR_ID':'1','TL_STR_REL_NAME':'" + name.toStdString() +
+                                  "','TL_STR_ECTYPE':1,'TL_STR_ERPTYPE':1}]";
+        shell_->ScriptStores(J(store.c_str()));
+        shell_->Open();
+        QListView* menu = shell_->StoreMenu();
+        QTRY_COMPARE(menu->model()->rowCount(), 3);
+        const QModelIndex entry = menu->model()->index(1, 0);
+        const QRect row = menu->visualRect(entry);
+        QVERIFY(menu->fontMetrics().horizontalAdvance(name) > row.width());
+        QCOMPARE(menu->textElideMode(), Qt::ElideRight);
+        QHelpEvent hover(QEvent::ToolTip, row.center(), menu->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(menu->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), name);
+        // The compact strip shows the icons alone, without an ellipsis beside them.
+        QTest::mouseClick(shell_->Page->findChild<QToolButton*>("HamburgerButton"), Qt::LeftButton);
+        QCOMPARE(menu->textElideMode(), Qt::ElideNone);
+        QTest::mouseClick(shell_->Page->findChild<QToolButton*>("HamburgerButton"), Qt::LeftButton);
+        QCOMPARE(menu->textElideMode(), Qt::ElideRight);
     }
 
     void hamburgerButtonOpensAndClosesThePane() {

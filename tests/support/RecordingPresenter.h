@@ -3,6 +3,7 @@
 #include "Platform/MessageDialog.h"
 
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -63,5 +64,16 @@ private:
     Platform::IMessagePresenter* previous_;
     std::vector<std::function<void()>> open_;
 };
+
+// Waits for one recorded message that starts with `message`; an empty `message` expects none to come.
+inline void ExpectOneMessage(const RecordingPresenter& dialogs, const QString& message) {
+    if (message.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(dialogs.shown.empty());
+        return;
+    }
+    QTRY_COMPARE(dialogs.shown.size(), std::size_t(1));
+    QVERIFY2(dialogs.shown[0].content.startsWith(message), qPrintable(dialogs.shown[0].content));
+}
 
 } // namespace TestSupport
