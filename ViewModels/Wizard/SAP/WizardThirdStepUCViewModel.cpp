@@ -3,6 +3,7 @@
 #include "DataModel/Json.h"
 #include "DataModel/SAPConnectionModel.h"
 #include "DataModel/SAPSessionModel.h"
+#include "DataModel/ServerTypes.h"
 #include "Platform/Http.h"
 #include "Platform/HttpStatus.h"
 #include "Platform/MemoryStream.h"
@@ -93,7 +94,8 @@ void WizardThirdStepUCViewModel::setBtnConnectToSAP(bool value) {
 }
 
 Int32 WizardThirdStepUCViewModel::ServerTypeCode(Int32 index) {
-    return index >= 0 && index <= 6 ? index + 6 : 6;
+    const bool known = index >= 0 && static_cast<std::size_t>(index) < ServerTypes.size();
+    return ServerTypes[known ? static_cast<std::size_t>(index) : 0].Code;
 }
 
 void WizardThirdStepUCViewModel::Button_Click(const QObject* sender, const void*) {

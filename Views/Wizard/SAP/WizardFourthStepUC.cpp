@@ -1,5 +1,6 @@
 #include "Views/Wizard/SAP/WizardFourthStepUC.h"
 
+#include "DataModel/ServerTypes.h"
 #include "Platform/Accessibility.h"
 #include "Platform/NumberBox.h"
 #include "Views/Wizard/StepBindings.h"
@@ -21,6 +22,8 @@ WizardFourthStepUC::WizardFourthStepUC()
     Resources().Insert("ObjectConverter", ObjectConverter);
     ui->setupUi(this);
     ShowEntryNames(ui->CompanyCombo);
+    for (const ServerTypeEntry& type : ServerTypes)
+        ui->ServerTypeCombo->addItem(QString::fromLatin1(type.Label));
     Platform::MakeMessageLine(ui->ErrorConexionText);
     WizardThirdStepUCViewModel* vm = viewModel.get();
     Bindings = std::make_unique<Platform::BindingSet>(*this, viewModel);
