@@ -62,11 +62,8 @@ bool isContainer(QAccessible::Role role) {
     return containers.count(role) > 0;
 }
 
-// Where the style has nothing to draw the focus with: it draws a push button marked as the default as if
-// it had the focus already, and an empty list has no current item to mark.
+// Where the style has nothing to draw the focus with: an empty list has no current item to mark.
 bool focusLeftToTheStyle(QWidget* widget) {
-    if (auto* button = qobject_cast<QPushButton*>(widget))
-        return button->isDefault();
     auto* view = qobject_cast<QAbstractItemView*>(widget);
     return view && view->model() && view->model()->rowCount(view->rootIndex()) == 0;
 }
