@@ -570,6 +570,14 @@ bool bodyCutShort(const QNetworkReply& reply, int status, qint64 received) {
     return ok && received < announced;
 }
 
+// Every byte that the headers announced came, and decoded to its end: an error that Qt reports after
+// such a body (it does so now and then for a reply reached through a redirect) cut nothing.
+bool announcedWhole(const QNetworkReply& reply, const Exchange& exchange) {
+    bool ok = false;
+    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && exchange.Received() == announced && exchange.DecodedWhole();
+}
+
 // Dropped as a text decoder drops it: a writer of UTF-8 text may put one before the body.
 QByteArray withoutByteOrderMark(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -630,7 +638,7 @@ HttpReply finishedReply(QNetworkReply& reply, Exchange& exchange) {
         bodyError = *exchange.DecodingError();
     else if (bodyCutShort(reply, status.toInt(), exchange.Received()))
         bodyError = "Connection closed before the whole reply arrived";
-    else if (isTransportError(reply.error()))
+    else if (isTransportError(reply.error()) && !announcedWhole(reply, exchange))
         bodyError = reply.errorString().toStdString();
     else if (!exchange.DecodedWhole() && exchange.Received() > 0)
         bodyError = "The compressed reply ended before its end";
