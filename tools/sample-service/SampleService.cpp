@@ -67,7 +67,7 @@ List<StoreTreeViewModel> sampleStores(const std::string& shopAddress, const Opti
         store->TL_STR_USR = options.ShopUser.toStdString();
         store->TL_STR_PAS = options.ShopPassword.toStdString();
         store->TL_STR_SAP_SRVR = "sap-hana.internal.example:30015";
-        store->TL_STR_SAP_SRVR_T = 3;
+        store->TL_STR_SAP_SRVR_T = 9; // SAP HANA
         store->TL_STR_SAP_L_SRV = "sap-license.internal.example";
         store->TL_STR_SAP_L_SPRT = 40000;
         store->TL_STR_SAP_C_DB = shop.companyDb;
