@@ -207,6 +207,10 @@ void MagentoPage::InitializeComponent() {
          {ui->cmb_OR_PaymentTerms, ui->cmb_AC_DefaultSalesEmployee, ui->cmb_AC_DefaultCustomerGroup})
         showChoices<ComboModelInt>(box);
 
+    // Its choices are filled by the binding, after the box would have taken its width from the empty list.
+    ui->cmb_ErpServerType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->cmb_ErpServerType->setMinimumContentsLength(18);
+
     Bindings = std::make_unique<Platform::BindingSet>(*this);
     Platform::BindTable(*Bindings, *this, BindingTable(), [this](const std::string& name) {
         return StoreMember(name, [this] { return store_.get(); });
