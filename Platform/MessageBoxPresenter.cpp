@@ -37,6 +37,9 @@ void MessageBoxPresenter::Present(const QString& content, const std::optional<QS
             call();
     };
     QObject::connect(box, &QDialog::finished, box, [box, finish] {
+        // The keyboard goes back to the window behind it, which no window manager may do for it.
+        if (QWidget* behind = box->parentWidget(); behind && behind->isVisible())
+            behind->window()->activateWindow();
         box->deleteLater();
         finish();
     });

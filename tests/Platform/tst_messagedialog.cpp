@@ -127,6 +127,10 @@ private Q_SLOTS:
         QVERIFY(done);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!openMessageBox());
+        // The keyboard is back in the window behind, to go on where the user was.
+        QTRY_COMPARE(QApplication::activeWindow(), window.Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(pressed, 1);
     }
 };
 
