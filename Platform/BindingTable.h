@@ -49,9 +49,9 @@ struct BindingRow {
 // Binds each row's widget, found by object name under `root`, to its member, two ways (a read-only text
 // box one way), notified by the member's name: a combo box with items by the selected item (identity)
 // over the list; a combo box with codes by the chosen entry's code; a combo box with fixed entries by its
-// selected position; a text box of a number as a
-// number box; any other widget through its USER property. Throws std::logic_error for a control or a
-// member that does not exist, so that a misspelt row fails at once.
+// selected position; a text box of a number as a number box; any other widget through its USER property.
+// Throws std::logic_error for a control or a member that does not exist, so that a misspelt row fails at
+// once.
 void BindTable(BindingSet& bindings, const QWidget& root, const std::vector<BindingRow>& rows,
                const MemberLookup& lookup);
 

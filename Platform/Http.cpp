@@ -177,6 +177,13 @@ int portOf(const QUrl& url) {
     return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
 }
 
+// The body's length as the headers announce it, if they do.
+std::optional<qlonglong> announcedLength(const QNetworkReply& reply) {
+    bool ok = false;
+    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(announced) : std::nullopt;
+}
+
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
@@ -474,14 +481,13 @@ private:
             stopBody();
             return;
         }
-        bool ok = false;
-        const qlonglong announced = reply_->rawHeader("Content-Length").trimmed().toLongLong(&ok);
-        if (ok && announced > limits_.MaxBodyBytes) {
+        const std::optional<qlonglong> announced = announcedLength(*reply_);
+        if (announced && *announced > limits_.MaxBodyBytes) {
             refuse(limits_.SizeMessage());
             return;
         }
-        if (ok && announced >= 0 && !inflater_)
-            body_.reserve(static_cast<qsizetype>(announced) + ReplyPadding);
+        if (announced && *announced >= 0 && !inflater_)
+            body_.reserve(static_cast<qsizetype>(*announced) + ReplyPadding);
     }
 
     void take() {
@@ -565,17 +571,15 @@ bool bodyCutShort(const QNetworkReply& reply, int status, qint64 received) {
     if (reply.operation() == QNetworkAccessManager::HeadOperation || status == 204 || status == 304 ||
         (status >= 100 && status < 200))
         return false;
-    bool ok = false;
-    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && received < announced;
+    const std::optional<qlonglong> announced = announcedLength(reply);
+    return announced && received < *announced;
 }
 
 // Every byte that the headers announced came, and decoded to its end: an error that Qt reports after
 // such a body (it does so now and then for a reply reached through a redirect) cut nothing.
 bool announcedWhole(const QNetworkReply& reply, const Exchange& exchange) {
-    bool ok = false;
-    const qlonglong announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && exchange.Received() == announced && exchange.DecodedWhole();
+    const std::optional<qlonglong> announced = announcedLength(reply);
+    return announced && exchange.Received() == *announced && exchange.DecodedWhole();
 }
 
 // Dropped as a text decoder drops it: a writer of UTF-8 text may put one before the body.

@@ -190,26 +190,31 @@ std::string StaticViewModel::StoreQuery() {
 }
 
 std::pair<Text, Text> StaticViewModel::BearerHeader() {
-    return {std::string("Authorization"), "Bearer " + TLToken.value_or(std::string())};
+    return BearerHeader(TLToken);
+}
+
+std::pair<Text, Text> StaticViewModel::BearerHeader(const Text& token) {
+    return {std::string("Authorization"), "Bearer " + token.value_or(std::string())};
 }
 
 StaticViewModel::Connection StaticViewModel::CurrentConnection() {
     return Connection{TLUrl, TLUser, TLPass, TLToken};
 }
 
-StaticViewModel::ConnectionScope::ConnectionScope(const Connection& connection)
-    : before_(CurrentConnection()) {
+void StaticViewModel::setConnection(const Connection& connection) {
     TLUrl = connection.Url;
     TLUser = connection.User;
     TLPass = connection.Pass;
     TLToken = connection.Token;
 }
 
+StaticViewModel::ConnectionScope::ConnectionScope(const Connection& connection)
+    : before_(CurrentConnection()) {
+    setConnection(connection);
+}
+
 StaticViewModel::ConnectionScope::~ConnectionScope() {
-    TLUrl = before_.Url;
-    TLUser = before_.User;
-    TLPass = before_.Pass;
-    TLToken = before_.Token;
+    setConnection(before_);
 }
 
 QCoro::Task<StaticViewModel::TokenAttempt> StaticViewModel::TryGetToken() {

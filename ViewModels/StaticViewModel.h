@@ -131,6 +131,11 @@ public:
     [[nodiscard]] static std::string StoreQuery();
     // "Authorization" with "Bearer " and the token; "Bearer " alone while there is no token.
     [[nodiscard]] static std::pair<Text, Text> BearerHeader();
+    // The same with a token of its own, not the context's.
+    [[nodiscard]] static std::pair<Text, Text> BearerHeader(const Text& token);
+
+private:
+    static void setConnection(const Connection& connection);
 };
 
 // What every request to the integration service shares: how it is built and how its reply is read.

@@ -35,12 +35,6 @@ struct Outcome {
     std::optional<std::string> reason;
 };
 
-ReadResult<bool> resultOf(const Outcome& outcome) {
-    if (outcome.result)
-        return ReadResult<bool>::Success(true);
-    return ReadResult<bool>::Failed(false, outcome.reason.value_or(std::string()));
-}
-
 std::string replyFailure(const std::string& prefix, const RESTClient& client) {
     return prefix + ServiceProtocol::ReasonAndDetail(client, " ");
 }
@@ -216,6 +210,7 @@ ReadResult<bool> booleanAnswer(const std::string& text, std::optional<std::strin
     return ReadResult<bool>::Success(true);
 }
 
+// A run that the service took when it answered 200, whatever the body.
 ReadResult<bool> statusAnswer(const RunReply& reply) {
     if (reply.failure)
         return ReadResult<bool>::Failed(false, *reply.failure);
@@ -244,7 +239,9 @@ QCoro::Task<Outcome> runMaintenance(std::shared_ptr<StoreTreeViewModel> store, s
 
 QCoro::Task<ReadResult<bool>> maintenanceResult(QCoro::Task<Outcome> shown) {
     const Outcome outcome = co_await std::move(shown);
-    co_return resultOf(outcome);
+    if (outcome.result)
+        co_return ReadResult<bool>::Success(true);
+    co_return ReadResult<bool>::Failed(false, outcome.reason.value_or(std::string()));
 }
 
 } // namespace
@@ -306,7 +303,5 @@ QCoro::Task<ReadResult<bool>>
 StaticViewModel::TrySyncParentProducts(std::shared_ptr<StoreTreeViewModel> pStore) {
     const RunReply reply = co_await sendRun(std::move(pStore), Platform::HttpMethod::Post(),
                                             "/Store/SynchonizeParentData", synchronisationBody);
-    if (reply.failure)
-        co_return ReadResult<bool>::Failed(false, *reply.failure);
-    co_return booleanAnswer(reply.text, std::nullopt);
+    co_return booleanAnswer(reply.text, reply.failure);
 }

@@ -49,6 +49,14 @@ template <class W> W* In(const WizardViewModel::Control& control, const char* na
     return widget;
 }
 
+// The item of the step list with that name.
+inline QListWidgetItem* StepItem(QListWidget* list, const char* name) {
+    for (int row = 0; row < list->count(); ++row)
+        if (Platform::ItemName(list->item(row)) == QLatin1String(name))
+            return list->item(row);
+    return nullptr;
+}
+
 // The wizard page shown as a window of its own, and its steps worked through their controls as a person
 // does, against the fake service and shop.
 class WizardDriver {
@@ -71,10 +79,7 @@ public:
     }
 
     [[nodiscard]] QListWidgetItem* StepItem(const char* name) const {
-        for (int row = 0; row < Steps()->count(); ++row)
-            if (Platform::ItemName(Steps()->item(row)) == QLatin1String(name))
-                return Steps()->item(row);
-        return nullptr;
+        return TestSupport::StepItem(Steps(), name);
     }
 
     void Choose(const char* step) const {

@@ -8,6 +8,7 @@
 #include "tests/Settings/SettingsSandbox.h"
 #include "tests/Views/ControlChecks.h"
 #include "tests/Views/ShellFixture.h"
+#include "tests/Views/WizardDriver.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeShop.h"
 #include "tests/support/FakeWizardService.h"
@@ -35,43 +36,9 @@ Q_DECLARE_METATYPE(TestSupport::FakeReply)
 
 namespace {
 
-const QByteArray ServiceToken = "svc-token-1";
-const ShopAdmin Admin{"shopadmin", "shop-pw", "shop-token-7"};
-const std::vector<ShopWebsite> Websites{{1, "base", "Main Website", 1}, {2, "outlet", "Outlet", 2}};
-
-// A token for the user "admin" with the password "right".
-void scriptService(FakeService& service) {
-    ScriptServiceToken(service, "admin", "right", ServiceToken);
-    ScriptWizardService(service,
-                        WizardService{ServiceToken,
-                                      {{"SBODEMOUS", "OEC Computers US"}, {"SBODEMODE", "OEC Computers DE"}},
-                                      "erp-session-3"});
-}
-
-// Types as a person does: into the box, which takes the focus.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-template <class W> W* in(const WizardViewModel::Control& control, const char* name) {
-    W* widget = control->findChild<W*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
 // Clicks a check box on its box.
 void tick(QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-}
-
-QListWidgetItem* stepItem(QListWidget* list, const char* name) {
-    for (int row = 0; row < list->count(); ++row)
-        if (Platform::ItemName(list->item(row)) == QLatin1String(name))
-            return list->item(row);
-    return nullptr;
 }
 
 // Which of the five steps can be chosen, as "12---".
@@ -123,18 +90,18 @@ class WizardTest : public QObject {
     void choose(const char* step) {
         QListWidget* list = steps();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(stepItem(list, step)).center());
+                          list->visualItemRect(StepItem(list, step)).center());
     }
 
     // Step 1 with the service's address, user "admin" and that password.
     void connectService(const char* password) {
         choose("FirstStep");
         const auto& control = vm().TLServiceUC();
-        typeInto(in<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
-        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
-        typeInto(in<QLineEdit>(control, "PassBox"), QString::fromLatin1(password));
+        TypeInto(In<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
+        TypeInto(In<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        TypeInto(In<QLineEdit>(control, "PassBox"), QString::fromLatin1(password));
         const auto before = shell_->Fake.RequestsTo("/token").size();
-        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
         QTRY_COMPARE(shell_->Fake.RequestsTo("/token").size(), before + 1);
         QTRY_VERIFY(!vm().TLServiceVM()->IsBusy());
     }
@@ -160,30 +127,30 @@ class WizardTest : public QObject {
 
     void connectShop() {
         const auto& control = vm().SecondUC();
-        typeInto(in<QLineEdit>(control, "ShopUrlBox"), QString::fromStdString(shop_->BaseUrl()));
-        typeInto(in<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(Admin.username));
-        typeInto(in<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(Admin.password));
-        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
-        QTRY_COMPARE(in<QComboBox>(control, "WebsiteCombo")->count(), 2);
+        TypeInto(In<QLineEdit>(control, "ShopUrlBox"), QString::fromStdString(shop_->BaseUrl()));
+        TypeInto(In<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(WizardShopAdmin.username));
+        TypeInto(In<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(WizardShopAdmin.password));
+        QTest::mouseClick(In<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(In<QComboBox>(control, "WebsiteCombo")->count(), 2);
         QTRY_VERIFY(!vm().SecondVM()->IsBusy());
     }
 
     // The shop step after step 2 was entered again, which closes it.
     void connectShopAgain() {
         choose("ThirdStep");
-        QTest::mouseClick(in<QPushButton>(vm().SecondUC(), "ConnectButton"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(vm().SecondUC(), "ConnectButton"), Qt::LeftButton);
         QTRY_VERIFY(vm().SecondVM()->StateIsValid());
         QTRY_VERIFY(!vm().SecondVM()->IsBusy());
     }
 
     void connectErp() {
         const auto& control = vm().ThirdUC();
-        typeInto(in<QLineEdit>(control, "ERPServerBox"), QStringLiteral("erp-host"));
-        typeInto(in<QLineEdit>(control, "ERPUserBox"), QStringLiteral("manager"));
-        typeInto(in<QLineEdit>(control, "ERPPasswordBox"), QStringLiteral("erp-pw"));
-        QTest::mouseClick(in<QPushButton>(control, "GetDBs"), Qt::LeftButton);
-        QTRY_VERIFY(in<QPushButton>(control, "ConnectSAP")->isEnabled());
-        QTest::mouseClick(in<QPushButton>(control, "ConnectSAP"), Qt::LeftButton);
+        TypeInto(In<QLineEdit>(control, "ERPServerBox"), QStringLiteral("erp-host"));
+        TypeInto(In<QLineEdit>(control, "ERPUserBox"), QStringLiteral("manager"));
+        TypeInto(In<QLineEdit>(control, "ERPPasswordBox"), QStringLiteral("erp-pw"));
+        QTest::mouseClick(In<QPushButton>(control, "GetDBs"), Qt::LeftButton);
+        QTRY_VERIFY(In<QPushButton>(control, "ConnectSAP")->isEnabled());
+        QTest::mouseClick(In<QPushButton>(control, "ConnectSAP"), Qt::LeftButton);
         QTRY_VERIFY(vm().ThirdVM()->StateIsValid());
     }
 
@@ -191,8 +158,7 @@ private Q_SLOTS:
     void init() {
         shell_ = std::make_unique<ShellFixture>();
         shop_ = std::make_unique<FakeService>();
-        scriptService(shell_->Fake);
-        ScriptShop(*shop_, Admin, Websites);
+        ScriptWizardPeers(shell_->Fake, *shop_);
     }
     void cleanup() {
         ownPage_.reset();
@@ -213,31 +179,31 @@ private Q_SLOTS:
         // The wizard opens on its first step, with nothing stored yet to show.
         QCOMPARE(shown(), vm().TLServiceUC());
         QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
-        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(), QString());
+        QCOMPARE(In<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(), QString());
 
         // Step 1: a wrong password, then the right one.
         connectService("wrong");
-        QLabel* serviceError = in<QLabel>(vm().TLServiceUC(), "ErrorText");
+        QLabel* serviceError = In<QLabel>(vm().TLServiceUC(), "ErrorText");
         QVERIFY2(serviceError->text().startsWith(QStringLiteral("Error( BadRequest)")),
                  qPrintable(serviceError->text()));
         QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
         connectService("right");
         QCOMPARE(serviceError->text(), QString());
         QCOMPARE(enabledSteps(steps()), QStringLiteral("12---"));
-        QCOMPARE(StaticViewModel::TLToken, std::optional<std::string>(ServiceToken.toStdString()));
+        QCOMPARE(StaticViewModel::TLToken, std::optional<std::string>(WizardServiceToken.toStdString()));
 
         // Step 2: Magento and SAP are chosen for the new store.
         choose("SecondStep");
         QCOMPARE(shown(), vm().FirstUC());
-        QCOMPARE(in<QComboBox>(vm().FirstUC(), "EcommerceCombo")->currentText(), QStringLiteral("Magento"));
-        QCOMPARE(in<QComboBox>(vm().FirstUC(), "ERPCombo")->currentText(), QStringLiteral("SAP"));
+        QCOMPARE(In<QComboBox>(vm().FirstUC(), "EcommerceCombo")->currentText(), QStringLiteral("Magento"));
+        QCOMPARE(In<QComboBox>(vm().FirstUC(), "ERPCombo")->currentText(), QStringLiteral("SAP"));
         QCOMPARE(enabledSteps(steps()), QStringLiteral("123--"));
 
         // Step 3: the shop login and the website; the shop's admin website is not offered.
         choose("ThirdStep");
         QCOMPARE(shown(), vm().SecondUC());
         connectShop();
-        auto* websites = in<QComboBox>(vm().SecondUC(), "WebsiteCombo");
+        auto* websites = In<QComboBox>(vm().SecondUC(), "WebsiteCombo");
         QVERIFY(websites->isEnabled());
         QCOMPARE(websites->currentText(), QStringLiteral("Main Website"));
         QCOMPARE(websites->itemText(1), QStringLiteral("Outlet"));
@@ -248,18 +214,18 @@ private Q_SLOTS:
         choose("FourthStep");
         const auto& erp = vm().ThirdUC();
         QCOMPARE(shown(), erp);
-        in<QComboBox>(erp, "ServerTypeCombo")->setCurrentIndex(2);
-        typeInto(in<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("license-host"));
-        typeInto(in<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("30000"));
+        In<QComboBox>(erp, "ServerTypeCombo")->setCurrentIndex(2);
+        TypeInto(In<QLineEdit>(erp, "LicenseServerBox"), QStringLiteral("license-host"));
+        TypeInto(In<QLineEdit>(erp, "LicenseServerPortBox"), QStringLiteral("30000"));
         connectErp();
-        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QStringLiteral("The ERP login was accepted."));
-        auto* companies = in<QComboBox>(erp, "CompanyCombo");
+        QCOMPARE(In<QLabel>(erp, "MessageText")->text(), QStringLiteral("The ERP login was accepted."));
+        auto* companies = In<QComboBox>(erp, "CompanyCombo");
         QCOMPARE(companies->currentText(), QStringLiteral("OEC Computers US"));
         // Another company is another login: it is checked again.
         companies->setCurrentIndex(1);
         QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
-        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
-        QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+        QCOMPARE(In<QLabel>(erp, "MessageText")->text(), QString());
+        QTest::mouseClick(In<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
         QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12345"));
         const QJsonObject login = jsonObject(shell_->Fake.RequestsTo(SessionIdPath).back().Body);
         QCOMPARE(login.value("SelectedDBType").toInt(), 8);
@@ -268,18 +234,18 @@ private Q_SLOTS:
         choose("FifthStep");
         const auto& store = vm().FourthUC();
         QCOMPARE(shown(), store);
-        tick(in<QCheckBox>(store, "SynAccountsBox"));
-        tick(in<QCheckBox>(store, "SyncOrdersBox"));
-        typeInto(in<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
-        auto* create = in<QPushButton>(store, "CreateButton");
+        tick(In<QCheckBox>(store, "SynAccountsBox"));
+        tick(In<QCheckBox>(store, "SyncOrdersBox"));
+        TypeInto(In<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        auto* create = In<QPushButton>(store, "CreateButton");
         create->click();
-        QTRY_VERIFY(!in<QLabel>(store, "MessageText")->text().isEmpty());
+        QTRY_VERIFY(!In<QLabel>(store, "MessageText")->text().isEmpty());
         QVERIFY(!create->isEnabled());
-        QCOMPARE(in<QLabel>(store, "ErrorText")->text(), QString());
+        QCOMPARE(In<QLabel>(store, "ErrorText")->text(), QString());
 
         const auto created = shell_->Fake.RequestsTo(CreateStorePath);
         QCOMPARE(created.size(), std::size_t(1));
-        QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
+        QCOMPARE(created.front().Header("Authorization"), "Bearer " + WizardServiceToken);
         const QJsonObject body = jsonObject(created.front().Body);
         const auto text = [&body](const char* key) { return body.value(QLatin1String(key)).toString(); };
         QCOMPARE(text("TL_STR_DOM"), QString::fromStdString(shop_->BaseUrl()));
@@ -330,11 +296,11 @@ private Q_SLOTS:
         page_ = dynamic_cast<Views::Wizard::WizardView*>(shell_->Content()->Content());
         QVERIFY(page_);
         const auto& control = vm().TLServiceUC();
-        auto* url = in<QLineEdit>(control, "UrlBox");
-        typeInto(url, QString::fromStdString(other.BaseUrl()));
-        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
-        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
-        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        auto* url = In<QLineEdit>(control, "UrlBox");
+        TypeInto(url, QString::fromStdString(other.BaseUrl()));
+        TypeInto(In<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        TypeInto(In<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        QTest::mouseClick(In<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
         QTRY_COMPARE(enabledSteps(steps()), QStringLiteral("12---"));
 
         gated->Open();
@@ -358,8 +324,8 @@ private Q_SLOTS:
         choose("ThirdStep");
         connectShop();
         choose("FourthStep");
-        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
-        QTRY_COMPARE(in<QComboBox>(vm().ThirdUC(), "CompanyCombo")->currentText(),
+        QTest::mouseClick(In<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTRY_COMPARE(In<QComboBox>(vm().ThirdUC(), "CompanyCombo")->currentText(),
                      QStringLiteral("Other Co"));
         const auto asked = other.RequestsTo(CompaniesPath);
         QCOMPARE(asked.size(), std::size_t(1));
@@ -406,10 +372,10 @@ private Q_SLOTS:
             else if (action == QLatin1String("erp"))
                 connectErp();
             else if (action == QLatin1String("dynamics") || action == QLatin1String("sap"))
-                in<QComboBox>(vm().FirstUC(), "ERPCombo")
+                In<QComboBox>(vm().FirstUC(), "ERPCombo")
                     ->setCurrentIndex(action == QLatin1String("sap") ? 0 : 1);
             else if (action == QLatin1String("hasar"))
-                in<QComboBox>(vm().FirstUC(), "EcommerceCombo")->setCurrentIndex(2);
+                In<QComboBox>(vm().FirstUC(), "EcommerceCombo")->setCurrentIndex(2);
             else
                 choose(StepNames[action.toInt() - 1]);
         }
@@ -480,7 +446,7 @@ private Q_SLOTS:
                 box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
             } else {
                 auto* line = qobject_cast<QLineEdit*>(widget);
-                typeInto(line,
+                TypeInto(line,
                          line->text() == QLatin1String("1") ? QStringLiteral("2") : line->text() + u'1');
                 line->clearFocus();
             }
@@ -498,23 +464,23 @@ private Q_SLOTS:
         walkTo("FifthStep");
         const auto& service = vm().TLServiceUC();
         choose("FirstStep");
-        typeInto(in<QLineEdit>(service, "UrlBox"), QString::fromStdString(other.BaseUrl()));
-        typeInto(in<QLineEdit>(service, "PassBox"), QStringLiteral("typed"));
-        in<QLineEdit>(service, "UserBox")->setFocus();
+        TypeInto(In<QLineEdit>(service, "UrlBox"), QString::fromStdString(other.BaseUrl()));
+        TypeInto(In<QLineEdit>(service, "PassBox"), QStringLiteral("typed"));
+        In<QLineEdit>(service, "UserBox")->setFocus();
         QCOMPARE(enabledSteps(steps()), QStringLiteral("1----"));
-        QVERIFY(in<QLabel>(service, "MessageText")->text().isEmpty());
+        QVERIFY(In<QLabel>(service, "MessageText")->text().isEmpty());
         choose("FourthStep");
         QCOMPARE(shown(), service);
 
         // Even a step reached another way sends nothing with the first service's token anywhere else.
         vm().SetWizardStep(4);
-        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(vm().ThirdUC(), "GetDBs"), Qt::LeftButton);
         QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
         for (const auto& request : other.Requests())
-            QVERIFY2(!request.Header("Authorization").contains(ServiceToken), request.Path.constData());
+            QVERIFY2(!request.Header("Authorization").contains(WizardServiceToken), request.Path.constData());
         vm().SetWizardStep(5);
-        typeInto(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"), QStringLiteral("Outlet store"));
-        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        TypeInto(In<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        QTest::mouseClick(In<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
         QTRY_VERIFY(!vm().FourthVM()->IsBusy());
         QVERIFY(shell_->Fake.RequestsTo(CreateStorePath).empty());
         QVERIFY(other.RequestsTo(CreateStorePath).empty());
@@ -532,38 +498,38 @@ private Q_SLOTS:
         connectErp();
         QCOMPARE(enabledSteps(steps()), QStringLiteral("12345"));
         choose("FifthStep");
-        QTest::mouseClick(in<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(vm().FourthUC(), "CreateButton"), Qt::LeftButton);
         QTRY_COMPARE(shell_->Sandbox.StoredPassword(), std::optional<std::string>("right"));
         QCOMPARE(SettingsSandbox::Value("URL"), std::optional<std::string>(shell_->Fake.BaseUrl()));
         const auto created = shell_->Fake.RequestsTo(CreateStorePath);
         QCOMPARE(created.size(), std::size_t(1));
-        QCOMPARE(created.front().Header("Authorization"), "Bearer " + ServiceToken);
+        QCOMPARE(created.front().Header("Authorization"), "Bearer " + WizardServiceToken);
     }
 
     void successLineSaysWhatToDoNextUntilTheNextAttempt() {
         openAlone();
         connectService("right");
-        QLabel* said = in<QLabel>(vm().TLServiceUC(), "MessageText");
+        QLabel* said = In<QLabel>(vm().TLServiceUC(), "MessageText");
         const QString connected = QStringLiteral("Connected to %1. Choose the next step on the left.");
         QCOMPARE(said->text(), connected.arg(QString::fromStdString(shell_->Fake.BaseUrl())));
         connectService("wrong");
         QCOMPARE(said->text(), QString());
-        QVERIFY(!in<QLabel>(vm().TLServiceUC(), "ErrorText")->text().isEmpty());
+        QVERIFY(!In<QLabel>(vm().TLServiceUC(), "ErrorText")->text().isEmpty());
         connectService("right");
         choose("SecondStep");
         choose("ThirdStep");
         connectShop();
-        QCOMPARE(in<QLabel>(vm().SecondUC(), "MessageText")->text(),
+        QCOMPARE(In<QLabel>(vm().SecondUC(), "MessageText")->text(),
                  connected.arg(QString::fromStdString(shop_->BaseUrl())));
         choose("FourthStep");
         connectErp();
-        QLabel* accepted = in<QLabel>(vm().ThirdUC(), "MessageText");
+        QLabel* accepted = In<QLabel>(vm().ThirdUC(), "MessageText");
         QCOMPARE(accepted->text(), QStringLiteral("The ERP login was accepted."));
         shell_->Fake.Script("POST", SessionIdPath, FakeReply(500, "").WithReason("").WithDelay(100));
-        QTest::mouseClick(in<QPushButton>(vm().ThirdUC(), "ConnectSAP"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(vm().ThirdUC(), "ConnectSAP"), Qt::LeftButton);
         QCOMPARE(accepted->text(), QString());
         QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
-        QCOMPARE(in<QLabel>(vm().ThirdUC(), "ErrorConexionText")->text(),
+        QCOMPARE(In<QLabel>(vm().ThirdUC(), "ErrorConexionText")->text(),
                  QStringLiteral("The ERP login was not accepted: The service answered 500"));
     }
 
@@ -592,15 +558,15 @@ private Q_SLOTS:
         walkTo("FourthStep");
         const auto& erp = vm().ThirdUC();
         shell_->Fake.Script(path == CompaniesPath ? "GET" : "POST", path, reply);
-        typeInto(in<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
-        QTest::mouseClick(in<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
+        TypeInto(In<QLineEdit>(erp, "ERPUserBox"), QStringLiteral("manager"));
+        QTest::mouseClick(In<QPushButton>(erp, "GetDBs"), Qt::LeftButton);
         QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
         if (path == SessionIdPath) {
-            QTest::mouseClick(in<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
+            QTest::mouseClick(In<QPushButton>(erp, "ConnectSAP"), Qt::LeftButton);
             QTRY_VERIFY(!vm().ThirdVM()->IsBusy());
         }
-        QTRY_COMPARE(in<QLabel>(erp, qPrintable(label))->text(), said);
-        QCOMPARE(in<QLabel>(erp, "MessageText")->text(), QString());
+        QTRY_COMPARE(In<QLabel>(erp, qPrintable(label))->text(), said);
+        QCOMPARE(In<QLabel>(erp, "MessageText")->text(), QString());
         QCOMPARE(enabledSteps(steps()), QStringLiteral("1234-"));
     }
 
@@ -610,11 +576,11 @@ private Q_SLOTS:
         choose("SecondStep");
         choose("ThirdStep");
         const auto& control = vm().SecondUC();
-        typeInto(in<QLineEdit>(control, "ShopUrlBox"), QStringLiteral("shop.example"));
-        typeInto(in<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(Admin.username));
-        typeInto(in<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(Admin.password));
-        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
-        QTRY_COMPARE(in<QLabel>(control, "ErrorText")->text(),
+        TypeInto(In<QLineEdit>(control, "ShopUrlBox"), QStringLiteral("shop.example"));
+        TypeInto(In<QLineEdit>(control, "ShopUserBox"), QString::fromLatin1(WizardShopAdmin.username));
+        TypeInto(In<QLineEdit>(control, "ShopPassBox"), QString::fromLatin1(WizardShopAdmin.password));
+        QTest::mouseClick(In<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTRY_COMPARE(In<QLabel>(control, "ErrorText")->text(),
                      QStringLiteral("Enter the shop's address with http:// or https://."));
         QVERIFY(shop_->Requests().empty());
         QCOMPARE(enabledSteps(steps()), QStringLiteral("123--"));
@@ -624,19 +590,19 @@ private Q_SLOTS:
         openAlone();
         walkTo("FifthStep");
         const auto& store = vm().FourthUC();
-        auto* create = in<QPushButton>(store, "CreateButton");
-        auto* hint = in<QLabel>(store, "NameHintText");
-        auto* name = in<QLineEdit>(store, "RelationshipNameBox");
+        auto* create = In<QPushButton>(store, "CreateButton");
+        auto* hint = In<QLabel>(store, "NameHintText");
+        auto* name = In<QLineEdit>(store, "RelationshipNameBox");
         QVERIFY(!create->isEnabled());
         QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
-        typeInto(name, QStringLiteral("   "));
+        TypeInto(name, QStringLiteral("   "));
         QVERIFY(!create->isEnabled());
         QTest::keyClick(name, Qt::Key_Return);
-        in<QCheckBox>(store, "SynAccountsBox")->setFocus();
+        In<QCheckBox>(store, "SynAccountsBox")->setFocus();
         QVERIFY(!create->isEnabled());
         QCOMPARE(hint->text(), QStringLiteral("Enter a name for the store."));
         // The button follows the name while it is typed, before the box is left.
-        typeInto(name, QStringLiteral("Outlet"));
+        TypeInto(name, QStringLiteral("Outlet"));
         QVERIFY(name->hasFocus());
         QVERIFY(create->isEnabled());
         QCOMPARE(hint->text(), QString());
@@ -687,7 +653,7 @@ private Q_SLOTS:
         choose("FifthStep");
         noClash(vm().FourthUC());
         // The box of the new store's name says so to a screen reader, through its label.
-        QCOMPARE(QAccessible::queryAccessibleInterface(in<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"))
+        QCOMPARE(QAccessible::queryAccessibleInterface(In<QLineEdit>(vm().FourthUC(), "RelationshipNameBox"))
                      ->text(QAccessible::Name),
                  QStringLiteral("Store name"));
     }
@@ -714,11 +680,11 @@ private Q_SLOTS:
         openAlone();
         connectService("right");
         choose("SecondStep");
-        auto* platforms = in<QComboBox>(vm().FirstUC(), "EcommerceCombo");
+        auto* platforms = In<QComboBox>(vm().FirstUC(), "EcommerceCombo");
         QCOMPARE(comboTexts(platforms), QStringList({"MIVA", "Magento", "Hasar", "BigCommerce"}));
-        QCOMPARE(comboTexts(in<QComboBox>(vm().FirstUC(), "ERPCombo")), QStringList({"SAP", "Dynamics"}));
+        QCOMPARE(comboTexts(In<QComboBox>(vm().FirstUC(), "ERPCombo")), QStringList({"SAP", "Dynamics"}));
         platforms->setCurrentIndex(platform);
-        in<QComboBox>(vm().FirstUC(), "ERPCombo")->setCurrentIndex(erp);
+        In<QComboBox>(vm().FirstUC(), "ERPCombo")->setCurrentIndex(erp);
         QCOMPARE(vm().FirstVM()->StoreSettings()->TL_STR_ECTYPE, platform);
         if (step == QLatin1String("FourthStep")) {
             choose("ThirdStep");
@@ -727,7 +693,7 @@ private Q_SLOTS:
         choose(qPrintable(step));
         QCOMPARE(ItemNameShown(), step);
         QCOMPARE(shown(), vm().MissingUC());
-        auto* line = in<QLabel>(vm().MissingUC(), "MissingStepText");
+        auto* line = In<QLabel>(vm().MissingUC(), "MissingStepText");
         QVERIFY(line->isVisible());
         QCOMPARE(line->text(), said);
         // Nothing can be completed there, so the step after it stays closed.
@@ -737,32 +703,32 @@ private Q_SLOTS:
 
     void stepShownAgainIsTheSameControlWithWhatWasTyped() {
         openAlone();
-        auto* url = in<QLineEdit>(vm().TLServiceUC(), "UrlBox");
-        typeInto(url, QStringLiteral("https://typed.example"));
+        auto* url = In<QLineEdit>(vm().TLServiceUC(), "UrlBox");
+        TypeInto(url, QStringLiteral("https://typed.example"));
         connectService("right");
         choose("SecondStep");
         choose("FirstStep");
         QCOMPARE(shown(), vm().TLServiceUC());
         QCOMPARE(url->text(), QString::fromStdString(shell_->Fake.BaseUrl()));
-        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
+        QCOMPARE(In<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
     }
 
     void firstStepShowsTheStoredSettings() {
         shell_->StoreServiceSettings();
         openAlone();
-        QTRY_COMPARE(in<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(),
+        QTRY_COMPARE(In<QLineEdit>(vm().TLServiceUC(), "UrlBox")->text(),
                      QString::fromStdString(shell_->Fake.BaseUrl()));
-        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
-        QCOMPARE(in<QLineEdit>(vm().TLServiceUC(), "PassBox")->text(), QStringLiteral("s3cret"));
+        QCOMPARE(In<QLineEdit>(vm().TLServiceUC(), "UserBox")->text(), QStringLiteral("admin"));
+        QCOMPARE(In<QLineEdit>(vm().TLServiceUC(), "PassBox")->text(), QStringLiteral("s3cret"));
     }
 
     void commandStartedByKeyUsesTheTextStillBeingTyped() {
         openAlone();
         const auto& control = vm().TLServiceUC();
-        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
-        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
-        auto* url = in<QLineEdit>(control, "UrlBox");
-        typeInto(url, QString::fromStdString(shell_->Fake.BaseUrl()));
+        TypeInto(In<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        TypeInto(In<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        auto* url = In<QLineEdit>(control, "UrlBox");
+        TypeInto(url, QString::fromStdString(shell_->Fake.BaseUrl()));
         QTest::keyClick(url, Qt::Key_C, Qt::AltModifier); // the button's access key; the box keeps the focus
         QTRY_COMPARE(shell_->Fake.RequestsTo("/token").size(), std::size_t(1));
         QTRY_VERIFY(vm().TLServiceVM()->StateIsValid());
@@ -774,14 +740,14 @@ private Q_SLOTS:
         shell_->Fake.Script("POST", "/token",
                             FakeReply(200, J("{'access_token':'t','token_type':'bearer'}")).WithDelay(300));
         const auto& control = vm().TLServiceUC();
-        typeInto(in<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
-        typeInto(in<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
-        typeInto(in<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
-        auto* busy = in<QLabel>(control, "BusyText");
+        TypeInto(In<QLineEdit>(control, "UrlBox"), QString::fromStdString(shell_->Fake.BaseUrl()));
+        TypeInto(In<QLineEdit>(control, "UserBox"), QStringLiteral("admin"));
+        TypeInto(In<QLineEdit>(control, "PassBox"), QStringLiteral("right"));
+        auto* busy = In<QLabel>(control, "BusyText");
         QCOMPARE(busy->text(), QString());
-        QTest::mouseClick(in<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>(control, "ConnectButton"), Qt::LeftButton);
         QTRY_VERIFY(!busy->text().isEmpty());
-        QVERIFY(in<QPushButton>(control, "ConnectButton")->isEnabled());
+        QVERIFY(In<QPushButton>(control, "ConnectButton")->isEnabled());
         QTRY_COMPARE(busy->text(), QString());
         QVERIFY(vm().TLServiceVM()->StateIsValid());
     }
@@ -790,20 +756,20 @@ private Q_SLOTS:
         openAlone();
         walkTo("FourthStep");
         const auto& erp = vm().ThirdUC();
-        auto* types = in<QComboBox>(erp, "ServerTypeCombo");
+        auto* types = In<QComboBox>(erp, "ServerTypeCombo");
         QCOMPARE(comboTexts(types),
                  QStringList({"Microsoft SQL Server 2008", "Microsoft SQL Server 2012",
                               "Microsoft SQL Server 2014", "SAP HANA", "Microsoft SQL Server 2016",
                               "Microsoft SQL Server 2017", "Microsoft SQL Server 2019"}));
         QCOMPARE(types->currentIndex(), 0);
-        QCOMPARE(in<QLineEdit>(erp, "LicenseServerPortBox")->text(), QStringLiteral("0"));
-        QCOMPARE(in<QComboBox>(erp, "CompanyCombo")->count(), 0);
-        QVERIFY(!in<QPushButton>(erp, "ConnectSAP")->isEnabled());
-        typeInto(in<QLineEdit>(erp, "ERPPasswordBox"), QStringLiteral("p"));
+        QCOMPARE(In<QLineEdit>(erp, "LicenseServerPortBox")->text(), QStringLiteral("0"));
+        QCOMPARE(In<QComboBox>(erp, "CompanyCombo")->count(), 0);
+        QVERIFY(!In<QPushButton>(erp, "ConnectSAP")->isEnabled());
+        TypeInto(In<QLineEdit>(erp, "ERPPasswordBox"), QStringLiteral("p"));
         QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_C_PAS, std::optional<std::string>("p"));
-        typeInto(in<QLineEdit>(erp, "ERPServerBox"), QStringLiteral("host"));
+        TypeInto(In<QLineEdit>(erp, "ERPServerBox"), QStringLiteral("host"));
         QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_SRVR, std::nullopt);
-        in<QLineEdit>(erp, "ERPUserBox")->setFocus();
+        In<QLineEdit>(erp, "ERPUserBox")->setFocus();
         QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_SRVR, std::optional<std::string>("host"));
     }
 
@@ -825,9 +791,9 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         openAlone();
         walkTo("FourthStep");
-        auto* box = in<QLineEdit>(vm().ThirdUC(), "LicenseServerPortBox");
-        typeInto(box, QStringLiteral("1433"));
-        in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
+        auto* box = In<QLineEdit>(vm().ThirdUC(), "LicenseServerPortBox");
+        TypeInto(box, QStringLiteral("1433"));
+        In<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
         QCOMPARE(vm().ThirdVM()->LicenseServerPort(), 1433);
         box->setFocus();
         box->clear();
@@ -837,7 +803,7 @@ private Q_SLOTS:
         QVERIFY(hint);
         QCOMPARE(hint->isVisible(), box->text() != shown);
         QCOMPARE(vm().ThirdVM()->LicenseServerPort(), 1433);
-        in<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
+        In<QLineEdit>(vm().ThirdUC(), "ERPServerBox")->setFocus();
         QCOMPARE(vm().ThirdVM()->LicenseServerPort(), port);
         QCOMPARE(vm().ThirdVM()->StoreSettings()->TL_STR_SAP_L_SPRT, port);
         QCOMPARE(box->text(), shown);
@@ -851,17 +817,17 @@ private Q_SLOTS:
             "POST", CreateStorePath,
             FakeReply(500, "store table locked").WithReason("Internal Server Error").WithDelay(200));
         const auto& store = vm().FourthUC();
-        auto* create = in<QPushButton>(store, "CreateButton");
-        auto* error = in<QLabel>(store, "ErrorText");
-        typeInto(in<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
+        auto* create = In<QPushButton>(store, "CreateButton");
+        auto* error = In<QLabel>(store, "ErrorText");
+        TypeInto(In<QLineEdit>(store, "RelationshipNameBox"), QStringLiteral("Outlet store"));
         QVERIFY(create->isEnabled());
         QTest::mouseClick(create, Qt::LeftButton);
         QTRY_VERIFY(!create->isEnabled());
-        QVERIFY(!in<QLabel>(store, "BusyText")->text().isEmpty());
+        QVERIFY(!In<QLabel>(store, "BusyText")->text().isEmpty());
         QTRY_VERIFY(create->isEnabled());
         QCOMPARE(error->text(), QStringLiteral("Internal Server Error - store table locked"));
         QVERIFY(error->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        QCOMPARE(in<QLabel>(store, "MessageText")->text(), QString());
+        QCOMPARE(In<QLabel>(store, "MessageText")->text(), QString());
         QCOMPARE(SettingsSandbox::Value("URL"), std::nullopt);
         QCOMPARE(shell_->Sandbox.StoredPassword(), std::nullopt);
     }

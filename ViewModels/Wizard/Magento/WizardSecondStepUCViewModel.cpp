@@ -149,7 +149,7 @@ QCoro::Task<> WizardSecondStepUCViewModel::connect(std::shared_ptr<Life> life) {
         const std::string token = tokenFromReply(tokenReply);
 
         RESTClient listClient;
-        const std::pair<Text, Text> bearer{std::string("Authorization"), "Bearer " + token};
+        const std::pair<Text, Text> bearer = StaticViewModel::BearerHeader(token);
         listClient.SetRequestMessage(Platform::MemoryStream(), ContentType, CharSet,
                                      shopUrl(address + WebsitesPath), Platform::HttpMethod::Get(), bearer);
         const std::string listReply = co_await listClient.SendRequest();

@@ -25,8 +25,7 @@ void prepare(RESTClient& client, const Text& serviceUrl, const Text& token, cons
              Platform::HttpMethod method, std::string body) {
     client.SetRequestMessage(Platform::MemoryStream(std::move(body)), ServiceProtocol::JsonContentType,
                              "UTF-8", Platform::ParseAbsoluteUrl(serviceUrl.value_or(std::string()) + path),
-                             std::move(method),
-                             {std::string("Authorization"), "Bearer " + token.value_or(std::string())});
+                             std::move(method), StaticViewModel::BearerHeader(token));
 }
 
 WizardThirdStepUCViewModel::ComboList companies(const std::string& text) {

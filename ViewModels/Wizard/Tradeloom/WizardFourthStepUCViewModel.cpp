@@ -96,11 +96,10 @@ QCoro::Task<> WizardFourthStepUCViewModel::create(std::shared_ptr<Life> life,
         self->storeSettings_->TL_STR_USR_NAME = user;
         StoreForWizardModel posted = *self->storeSettings_;
         posted.TL_STR_SAP_SRVR_T = WizardThirdStepUCViewModel::ServerTypeCode(posted.TL_STR_SAP_SRVR_T);
-        client->SetRequestMessage(Platform::MemoryStream(Json::ToJson(posted)),
-                                  ServiceProtocol::JsonContentType, "UTF-8",
-                                  Platform::ParseAbsoluteUrl(url.value_or(std::string()) + CreatePath),
-                                  Platform::HttpMethod::Post(),
-                                  {std::string("Authorization"), "Bearer " + self->tlToken_.value_or("")});
+        client->SetRequestMessage(
+            Platform::MemoryStream(Json::ToJson(posted)), ServiceProtocol::JsonContentType, "UTF-8",
+            Platform::ParseAbsoluteUrl(url.value_or(std::string()) + CreatePath),
+            Platform::HttpMethod::Post(), StaticViewModel::BearerHeader(self->tlToken_));
         const std::string text = co_await client->SendRequest();
         if (text.empty() || client->ResponseCode != 200) {
             if ((self = alive<WizardFourthStepUCViewModel>(life)))
